@@ -1,0 +1,105 @@
+# Tests are found by their file names and are called <folder>/<name>: tests/utils/tst_thread.cpp is utils/thread.
+
+set(TYX_TEST_ENVIRONMENT
+    "QML2_IMPORT_PATH=${TYX_IMPORT_ROOT}"
+    "QT_MESSAGE_PATTERN=[%{type}] %{if-category}%{category}: %{endif}%{message}"
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/leaks.supp:print_suppressions=0"
+    "UBSAN_OPTIONS=print_stacktrace=1"
+    "LP_NUM_THREADS=2"
+    "LC_ALL=C.UTF-8")
+
+# The OpenGL flavours and render loops that tyx_add_test_variant() can repeat a test with.
+set(TYX_VARIANT_basic "QSG_RENDER_LOOP=basic")
+set(TYX_VARIANT_gles "TYX_TEST_GLES=1" "QT_XCB_GL_INTEGRATION=xcb_egl")
+set(TYX_VARIANT_gles-basic ${TYX_VARIANT_gles} ${TYX_VARIANT_basic})
+
+# tyx_register_test(<name> [NO_DISPLAY] COMMAND <target or program> [<argument>...] [ENVIRONMENT <NAME=value>...])
+#
+# The test runs on an X server of its own. It fails on any warning that it did not announce with
+# QTest::ignoreMessage() or, in QML, ignoreWarning().
+function(tyx_register_test name)
+    cmake_parse_arguments(arg "NO_DISPLAY" "" "COMMAND;ENVIRONMENT" ${ARGN})
+    list(POP_FRONT arg_COMMAND program)
+    if(TARGET ${program})
+        set(program ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${program}>)
+    endif()
+    if(arg_NO_DISPLAY)
+        list(APPEND arg_ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    else()
+        list(PREPEND program ${PROJECT_SOURCE_DIR}/scripts/headless)
+    endif()
+    tyx_test_folder(folder)
+    add_test(NAME ${folder}/${name} COMMAND ${program} ${arg_COMMAND})
+    set_tests_properties(${folder}/${name} PROPERTIES
+        ENVIRONMENT "${TYX_TEST_ENVIRONMENT};${arg_ENVIRONMENT}"
+        FAIL_REGULAR_EXPRESSION "\\[(warning|critical)\\]")
+endfunction()
+
+# tyx_add_tests([NO_DISPLAY] [LIBRARIES <library>...])
+#
+# Makes a test of each tst_*.cpp in the current folder. The folder's other C++ files are helpers
+# that its tests share. The target tests_<folder> builds them all; TEST_DATA_DIR is the folder's data/.
+function(tyx_add_tests)
+    cmake_parse_arguments(arg "NO_DISPLAY" "" "LIBRARIES" ${ARGN})
+    if(arg_NO_DISPLAY)
+        set(display NO_DISPLAY)
+    endif()
+    if(NOT arg_LIBRARIES)
+        set(arg_LIBRARIES tyx_testsupport)
+    endif()
+    tyx_test_folder(folder)
+    string(REPLACE "/" "_" group tests_${folder})
+    add_custom_target(${group})
+
+    file(GLOB helpers CONFIGURE_DEPENDS *.cpp *.h)
+    file(GLOB programs CONFIGURE_DEPENDS tst_*.cpp)
+    list(REMOVE_ITEM helpers ${programs})
+    if(helpers)
+        add_library(${group}_helpers STATIC ${helpers})
+        set(scope PUBLIC)
+    else()
+        add_library(${group}_helpers INTERFACE)
+        set(scope INTERFACE)
+    endif()
+    target_link_libraries(${group}_helpers ${scope} Qt5::Test ${arg_LIBRARIES})
+    target_compile_definitions(${group}_helpers ${scope} TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
+
+    foreach(source IN LISTS programs)
+        tyx_test_name(name ${source})
+        add_executable(tst_${name} ${source})
+        target_link_libraries(tst_${name} PRIVATE ${group}_helpers)
+        add_dependencies(${group} tst_${name})
+        tyx_register_test(${name} ${display} COMMAND tst_${name})
+    endforeach()
+endfunction()
+
+# tyx_add_qml_tests()
+#
+# Makes a Qt Quick Test of each tst_*.qml in the current folder.
+function(tyx_add_qml_tests)
+    file(GLOB cases CONFIGURE_DEPENDS tst_*.qml)
+    foreach(case IN LISTS cases)
+        tyx_test_name(name ${case})
+        tyx_register_test(${name} COMMAND quicktestrunner -input ${case})
+    endforeach()
+endfunction()
+
+# tyx_add_test_variant(<name> <variant>...)
+#
+# Runs tst_<name> again for each of basic, gles and gles-basic that is named.
+function(tyx_add_test_variant name)
+    foreach(variant IN LISTS ARGN)
+        tyx_register_test(${name}.${variant} COMMAND tst_${name} ENVIRONMENT ${TYX_VARIANT_${variant}})
+    endforeach()
+endfunction()
+
+function(tyx_test_folder result)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+    set(${result} ${folder} PARENT_SCOPE)
+endfunction()
+
+function(tyx_test_name result source)
+    cmake_path(GET source STEM stem)
+    string(REGEX REPLACE "^tst_" "" name ${stem})
+    set(${result} ${name} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,61 @@
+// A stand-in host: it does what the application of an appliance does to take tyxQuick in.
+
+#include "GalleryWindow.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+
+#include <atomic>
+
+namespace {
+
+std::atomic<int> warningCount{0};
+QtMessageHandler printMessage = nullptr;
+
+void countWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg)
+        ++warningCount;
+    printMessage(type, context, message);
+}
+
+bool takeScreenshots(const QString& folder)
+{
+    printMessage = qInstallMessageHandler(countWarnings);
+    {
+        GalleryWindow window;
+        window.show();
+        if (window.status() != QQuickView::Ready || !window.saveScreenshots(folder))
+            return false;
+    }
+    return warningCount == 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("tyxQuick-gallery"));
+
+    const QCommandLineOption screenshots("screenshots", "Save every page in <folder>; fail on any warning.",
+                                         "folder");
+    const QCommandLineOption gles("gles", "Draw with OpenGL ES.");
+    QCommandLineParser options;
+    options.addHelpOption();
+    options.addOptions({screenshots, gles});
+    options.process(application);
+
+    if (options.isSet(gles)) {
+        QSurfaceFormat format;
+        format.setRenderableType(QSurfaceFormat::OpenGLES);
+        QSurfaceFormat::setDefaultFormat(format);
+    }
+
+    if (options.isSet(screenshots))
+        return takeScreenshots(options.value(screenshots)) ? EXIT_SUCCESS : EXIT_FAILURE;
+
+    GalleryWindow window;
+    window.show();
+    return window.status() == QQuickView::Ready ? QGuiApplication::exec() : EXIT_FAILURE;
+}
