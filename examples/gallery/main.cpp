@@ -2,12 +2,16 @@
 
 #include "GalleryWindow.h"
 
+#include "utils/GarbageCollection.h"
+
 #include <QCommandLineParser>
 #include <QGuiApplication>
 
 #include <atomic>
 
 namespace {
+
+constexpr int kCollectorPeriodMs = 100;
 
 std::atomic<int> warningCount{0};
 QtMessageHandler printMessage = nullptr;
@@ -51,6 +55,10 @@ int main(int argc, char** argv)
         format.setRenderableType(QSurfaceFormat::OpenGLES);
         QSurfaceFormat::setDefaultFormat(format);
     }
+
+    // Before any engine imports the module, and destroyed after the last one.
+    tyx::GarbageCollection collector(kCollectorPeriodMs);
+    application.setProperty("tyx::GarbageCollection", QVariant::fromValue<void*>(&collector));
 
     if (options.isSet(screenshots))
         return takeScreenshots(options.value(screenshots)) ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -2,6 +2,7 @@
 
 #include "plugin/registration.h"
 #include "plugin/tyxQuickRoot.h"
+#include "utils/GarbageCollection.h"
 #include "utils/logging.h"
 
 #include <QCoreApplication>
@@ -24,7 +25,11 @@ void logLibraryLoad()
 
 Q_CONSTRUCTOR_FUNCTION(logLibraryLoad)
 
-tyxQuick::tyxQuick() {}
+tyxQuick::tyxQuick()
+{
+    void* collector = QCoreApplication::instance()->property("tyx::GarbageCollection").value<void*>();
+    tyx::GarbageCollection::s_theGarbageCollection = static_cast<tyx::GarbageCollection*>(collector);
+}
 
 void tyxQuick::registerTypes(const char* uri)
 {

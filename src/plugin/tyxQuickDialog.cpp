@@ -1,5 +1,6 @@
 #include "plugin/tyxQuickDialog.h"
 
+#include <QPointer>
 #include <QQuickItem>
 
 tyxQuickDialog::tyxQuickDialog(QQuickItem* content, Qt::WindowModality modality) : m_content(content)
@@ -9,6 +10,9 @@ tyxQuickDialog::tyxQuickDialog(QQuickItem* content, Qt::WindowModality modality)
     setTransientParent(content->window());
     resize(static_cast<int>(content->width()), static_cast<int>(content->height()));
     content->setParentItem(contentItem());
+    // JavaScript collects an object without a parent, even one that is on screen.
+    if (!content->parent())
+        content->setParent(contentItem());
 
     // By signature, because the signal is declared in QML.
     connect(content, SIGNAL(close()), this, SLOT(close()));
@@ -25,6 +29,17 @@ bool tyxQuickDialog::close()
     const bool closed = QQuickWindow::close();
     emit deleteRequest(this);
     return closed;
+}
+
+bool tyxQuickDialog::event(QEvent* event)
+{
+    // A deferred deletion is an event too.
+    const QPointer<tyxQuickDialog> self(this);
+    ++m_eventDepth;
+    const bool handled = QQuickWindow::event(event);
+    if (self)
+        --m_eventDepth;
+    return handled;
 }
 
 void tyxQuickDialog::contentDestroyed()

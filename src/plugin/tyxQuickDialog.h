@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <QQuickWindow>
 
 /// A transparent top-level window around one item, which it owns. The item closes it by emitting close().
@@ -13,6 +12,9 @@ public:
     tyxQuickDialog(QQuickItem* content, Qt::WindowModality modality);
     ~tyxQuickDialog() override;
 
+    /// Whether the window is in the middle of an event, and so cannot be deleted.
+    bool isHandlingEvent() const { return m_eventDepth > 0; }
+
 public slots:
     /// Closes the window and asks its owner to delete it.
     bool close();
@@ -20,9 +22,13 @@ public slots:
 signals:
     void deleteRequest(tyxQuickDialog* dialog);
 
+protected:
+    bool event(QEvent* event) override;
+
 protected slots:
     void contentDestroyed();
 
 private:
     QQuickItem* m_content;
+    int m_eventDepth = 0;
 };

@@ -1,12 +1,18 @@
 #include "plugin/tyxQuickRoot.h"
 
+#include <QQmlEngine>
+#include <private/qv4engine_p.h>
+
 #include <utility>
 
 tyxQuickRoot::tyxQuickRoot(QObject* parent) : QObject(parent) {}
 
 tyxQuickRoot::~tyxQuickRoot()
 {
-    closeDialogs();
+    while (!m_dialogs.isEmpty())
+        delete m_dialogs.takeFirst();
+    while (!m_closingDialogs.isEmpty())
+        delete m_closingDialogs.takeFirst();
 }
 
 void tyxQuickRoot::openDialog(QQuickItem* content, Qt::WindowModality modality)
@@ -17,17 +23,39 @@ void tyxQuickRoot::openDialog(QQuickItem* content, Qt::WindowModality modality)
     }
     auto* dialog = new tyxQuickDialog(content, modality);
     m_dialogs.append(dialog);
-    connect(dialog, &tyxQuickDialog::deleteRequest, this, &tyxQuickRoot::deleteDialog, Qt::QueuedConnection);
+    // Guarded: by the time a request arrives, a new dialog may have the address of the one that sent it.
+    const auto deleteIfAlive = [this, guard = QPointer(dialog)] { deleteDialog(guard); };
+    connect(dialog, &tyxQuickDialog::deleteRequest, this, deleteIfAlive, Qt::QueuedConnection);
     dialog->show();
 }
 
 void tyxQuickRoot::closeDialogs()
 {
-    qDeleteAll(std::exchange(m_dialogs, {}));
+    for (tyxQuickDialog* dialog : std::exchange(m_dialogs, {}))
+        dispose(dialog);
 }
 
 void tyxQuickRoot::deleteDialog(tyxQuickDialog* dialog)
 {
     if (m_dialogs.removeOne(dialog))
+        dispose(dialog);
+}
+
+void tyxQuickRoot::dispose(tyxQuickDialog* dialog)
+{
+    // A running script may be a handler inside the dialog, or be called by one; deleting it then is fatal.
+    if (!isScriptRunning() && !dialog->isHandlingEvent()) {
         delete dialog;
+        return;
+    }
+    m_closingDialogs.removeAll(nullptr);
+    m_closingDialogs.append(dialog);
+    dialog->deleteLater();
+    dialog->hide();
+}
+
+bool tyxQuickRoot::isScriptRunning() const
+{
+    const auto* engine = qobject_cast<QQmlEngine*>(parent());
+    return engine && engine->handle()->currentStackFrame;
 }

@@ -1,0 +1,8 @@
+#include "utils/sleep.h"
+
+#include <QThread>
+
+void tyxUtils::thread::msleep(unsigned long ms)
+{
+    QThread::msleep(ms);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tyxUtils::thread {
+
+void msleep(unsigned long ms);
+
+} // namespace tyxUtils::thread
