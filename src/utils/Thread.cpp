@@ -76,7 +76,7 @@ bool Thread::joinThread(int timeout)
 
     if (timeout < 0)
         m_thread->join();
-    else if (!m_thread->try_join_for(boost::chrono::milliseconds(timeout)))
+    else if (!m_thread->timed_join(boost::posix_time::milliseconds(timeout)))
         return false;
 
     const std::lock_guard lock(m_controlMutex);
