@@ -1,5 +1,6 @@
 #include "plugin/registration.h"
 
+#include "input/tyxQuickMouseArea.h"
 #include "plugin/tyxQuickDoubleValidator.h"
 #include "plugin/tyxQuickFont.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 constexpr int kMajorVersion = 1;
 constexpr int kMinorVersion = 0;
+constexpr int kMouseAreaRevision = 9;
 
 template <typename T>
 void creatable(const char* uri, const char* name)
@@ -26,6 +28,11 @@ void uncreatable(const char* uri, const char* name, const char* reason)
 
 void registerQmlTypes(const char* uri)
 {
+    // Without this, what MouseArea gained after Qt Quick 2.0, such as containsPress, would not be inherited.
+    qmlRegisterRevision<QQuickMouseArea, kMouseAreaRevision>(uri, kMajorVersion, kMinorVersion);
+
+    creatable<tyxQuickMouseArea>(uri, "TYXMouseArea");
     creatable<tyxQuickFont>(uri, "TYXFont");
     creatable<tyxQuickDoubleValidator>(uri, "TYXDoubleValidator");
+    uncreatable<tyxQuickMouseEvent>(uri, "TYXMouseEvent", "Needed by TYXMouseArea");
 }

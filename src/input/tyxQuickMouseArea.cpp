@@ -1,0 +1,180 @@
+#include "input/tyxQuickMouseArea.h"
+
+#include "utils/properties.h"
+
+#include <QCursor>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QScreen>
+
+#include <utility>
+
+using tyxUtils::setAndNotify;
+
+tyxQuickMouseArea::tyxQuickMouseArea(QQuickItem* parent) : QQuickMouseArea(parent)
+{
+    setAcceptedButtons(Qt::LeftButton);
+    // Unlike other items, a MouseArea keeps its grab when it is disabled.
+    connect(this, &QQuickMouseArea::enabledChanged, this, &tyxQuickMouseArea::endRelativeDrag);
+}
+
+tyxQuickMouseArea::~tyxQuickMouseArea()
+{
+    endRelativeDrag();
+}
+
+void tyxQuickMouseArea::setDragAxis(int axis)
+{
+    setAndNotify(this, m_dragAxis, axis, &tyxQuickMouseArea::dragAxisChanged);
+}
+
+void tyxQuickMouseArea::setHideCursor(HideCursor mode)
+{
+    setAndNotify(this, m_hideCursor, mode, &tyxQuickMouseArea::hideCursorChanged);
+}
+
+float tyxQuickMouseArea::getDistance(float dx, float dy)
+{
+    switch (m_dragAxis) {
+    case XAxis:
+        return dx;
+    case YAxis:
+        return dy;
+    case XYAxis:
+        return dx + dy;
+    default:
+        return 0;
+    }
+}
+
+void tyxQuickMouseArea::moveCursorToPosition(const QPoint& position)
+{
+    QCursor::setPos(position);
+}
+
+void tyxQuickMouseArea::showMouseCursor()
+{
+    m_cursorHidden = false;
+}
+
+void tyxQuickMouseArea::hideMouseCursor()
+{
+    m_cursorHidden = true;
+}
+
+void tyxQuickMouseArea::mousePressEvent(QMouseEvent* event)
+{
+    if (refuseButton(event))
+        return;
+    if (isEnabled() && !pressed() && m_hideCursor != None && event->button() == Qt::LeftButton && window()) {
+        event->accept();
+        beginRelativeDrag(event);
+    }
+
+    const QPointer<QObject> alive(this);
+    QQuickMouseArea::mousePressEvent(event);
+    // A press that QML turns down is followed by neither a release nor an ungrab.
+    if (alive && !pressed())
+        endRelativeDrag();
+}
+
+void tyxQuickMouseArea::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointer<QObject> alive(this);
+    if (m_tracking != Tracking::Nothing && m_hideCursor != None && pressed() &&
+        event->buttons().testFlag(Qt::LeftButton)) {
+        event->accept();
+        continueRelativeDrag(event);
+    }
+    if (alive)
+        QQuickMouseArea::mouseMoveEvent(event);
+}
+
+void tyxQuickMouseArea::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (refuseButton(event))
+        return;
+    if (event->button() == Qt::LeftButton)
+        endRelativeDrag();
+    QQuickMouseArea::mouseReleaseEvent(event);
+}
+
+void tyxQuickMouseArea::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!refuseButton(event))
+        QQuickMouseArea::mouseDoubleClickEvent(event);
+}
+
+void tyxQuickMouseArea::mouseUngrabEvent()
+{
+    endRelativeDrag();
+    QQuickMouseArea::mouseUngrabEvent();
+}
+
+bool tyxQuickMouseArea::refuseButton(QMouseEvent* event) const
+{
+    if (acceptedButtons() & event->button())
+        return false;
+    event->ignore();
+    return true;
+}
+
+void tyxQuickMouseArea::beginRelativeDrag(const QMouseEvent* press)
+{
+    m_tracking = press->source() == Qt::MouseEventSynthesizedByQt ? Tracking::Finger : Tracking::Cursor;
+    m_pressPosition = m_fingerPosition = press->globalPos();
+    m_screenCentre = window()->screen()->geometry().center();
+    m_hidePending = m_hideCursor == OnMoved;
+    if (m_tracking == Tracking::Cursor && m_hideCursor == OnPressed)
+        takeCursor();
+}
+
+void tyxQuickMouseArea::continueRelativeDrag(const QMouseEvent* move)
+{
+    const bool firstMove = std::exchange(m_hidePending, false);
+
+    // A finger cannot be put back, so it is measured from where it last was.
+    if (m_tracking == Tracking::Finger) {
+        const QPoint previous = std::exchange(m_fingerPosition, move->globalPos());
+        if (!firstMove)
+            report(move, m_fingerPosition - previous);
+        return;
+    }
+
+    if (firstMove) {
+        takeCursor();
+        return;
+    }
+    const QPoint offset = QCursor::pos() - m_screenCentre;
+    if (offset.isNull())
+        return;
+    const QPointer<QObject> alive(this);
+    report(move, offset);
+    // The handler may have ended the drag, and with that given the cursor back.
+    if (alive && m_tracking == Tracking::Cursor)
+        moveCursorToPosition(m_screenCentre);
+}
+
+void tyxQuickMouseArea::endRelativeDrag()
+{
+    m_tracking = Tracking::Nothing;
+    if (!m_cursorHidden)
+        return;
+    moveCursorToPosition(m_pressPosition);
+    showMouseCursor();
+}
+
+void tyxQuickMouseArea::takeCursor()
+{
+    hideMouseCursor();
+    moveCursorToPosition(m_screenCentre);
+}
+
+void tyxQuickMouseArea::report(const QMouseEvent* move, const QPoint& offset)
+{
+    const int delta = static_cast<int>(getDistance(offset.x(), offset.y()));
+    if (delta == 0)
+        return;
+    tyxQuickMouseEvent mouse(move->x(), move->y(), move->button(), move->buttons(), move->modifiers(), delta);
+    emit moved(&mouse);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "input/tyxQuickMouseEvent.h"
+
+#include <private/qquickmousearea_p.h>
+
+/// TYXMouseArea: a MouseArea with a relative drag for knobs and sliders. While the left button is held, each
+/// move reports how far the cursor went from the centre of the screen and puts it back there, so the drag
+/// never meets an edge. Afterwards the cursor returns to where it was pressed.
+class tyxQuickMouseArea : public QQuickMouseArea
+{
+    Q_OBJECT
+    Q_PROPERTY(int dragAxis READ getDragAxis WRITE setDragAxis NOTIFY dragAxisChanged)
+    Q_PROPERTY(HideCursor hideCursor READ hideCursor WRITE setHideCursor NOTIFY hideCursorChanged)
+
+public:
+    enum DragAxis { XAxis, YAxis, XYAxis };
+    Q_ENUM(DragAxis)
+
+    /// When the relative drag takes the cursor over; with None there is no relative drag.
+    enum HideCursor : int { None, OnMoved, OnPressed };
+    Q_ENUM(HideCursor)
+
+    explicit tyxQuickMouseArea(QQuickItem* parent = nullptr);
+    ~tyxQuickMouseArea() override;
+
+    int getDragAxis() const { return m_dragAxis; }
+    void setDragAxis(int axis);
+    HideCursor hideCursor() const { return m_hideCursor; }
+    void setHideCursor(HideCursor mode);
+
+signals:
+    void moved(tyxQuickMouseEvent* mouse);
+    void dragAxisChanged();
+    void hideCursorChanged();
+
+protected:
+    /// The distance that an offset of the cursor amounts to along the drag axis.
+    virtual float getDistance(float dx, float dy);
+    virtual void moveCursorToPosition(const QPoint& position);
+    /// These two only note that the cursor has been given back or taken over; its shape stays.
+    virtual void showMouseCursor();
+    virtual void hideMouseCursor();
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseUngrabEvent() override;
+
+private:
+    /// What the running relative drag measures.
+    enum class Tracking { Nothing, Cursor, Finger };
+
+    bool refuseButton(QMouseEvent* event) const;
+    void beginRelativeDrag(const QMouseEvent* press);
+    void continueRelativeDrag(const QMouseEvent* move);
+    void endRelativeDrag();
+    void takeCursor();
+    void report(const QMouseEvent* move, const QPoint& offset);
+
+    int m_dragAxis = XAxis;
+    HideCursor m_hideCursor = None;
+    Tracking m_tracking = Tracking::Nothing;
+    bool m_hidePending = false;
+    bool m_cursorHidden = false;
+    QPoint m_pressPosition;
+    QPoint m_screenCentre;
+    QPoint m_fingerPosition;
+};
