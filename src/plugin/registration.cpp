@@ -1,6 +1,9 @@
 #include "plugin/registration.h"
 
+#include "input/tyxQuickDragZone.h"
+#include "input/tyxQuickDropZone.h"
 #include "input/tyxQuickMouseArea.h"
+#include "input/tyxQuickTouchDropZone.h"
 #include "plugin/tyxQuickDoubleValidator.h"
 #include "plugin/tyxQuickFont.h"
 
@@ -28,11 +31,21 @@ void uncreatable(const char* uri, const char* name, const char* reason)
 
 void registerQmlTypes(const char* uri)
 {
+    qRegisterMetaType<tyxMimeData*>("tyxMimeData*");
+
     // Without this, what MouseArea gained after Qt Quick 2.0, such as containsPress, would not be inherited.
     qmlRegisterRevision<QQuickMouseArea, kMouseAreaRevision>(uri, kMajorVersion, kMinorVersion);
 
     creatable<tyxQuickMouseArea>(uri, "TYXMouseArea");
     creatable<tyxQuickFont>(uri, "TYXFont");
     creatable<tyxQuickDoubleValidator>(uri, "TYXDoubleValidator");
+    creatable<tyxQuickTouchDragHandle>(uri, "TYXTouchDragHandle");
+    creatable<tyxQuickTouchDropZone>(uri, "TYXTouchDropZone");
+    uncreatable<tyxMimeData>(uri, "TYXMimeData", "Only returned!");
+    creatable<tyxDropZoneEvent>(uri, "TYXDropZoneEvent");
+    uncreatable<tyxDragHandlerEvent>(uri, "TYXDragHandlerEvent", "Needed by TYXDragHandler");
     uncreatable<tyxQuickMouseEvent>(uri, "TYXMouseEvent", "Needed by TYXMouseArea");
+    creatable<tyxQuickDragHandler>(uri, "TYXDragHandler");
+    creatable<tyxQuickDragZone>(uri, "TYXDragZone");
+    creatable<tyxQuickDropZone>(uri, "TYXDropZone");
 }

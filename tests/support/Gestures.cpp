@@ -236,7 +236,9 @@ bool duringDrag(const std::function<void()>& gesture)
     poll.start(1);
 
     // qWaitFor() gets to ask again only when the drag's event loop has returned.
-    return QTest::qWaitFor([&] { return performed; }, kPatienceMs) && !stuck;
+    const bool started = QTest::qWaitFor([&] { return performed; }, kPatienceMs);
+    QCoreApplication::sendPostedEvents(); // Qt hands the release on to the window afterwards.
+    return started && !stuck;
 }
 
 } // namespace tyxtest

@@ -1,0 +1,64 @@
+#include "input/tyxQuickDropZone.h"
+
+#include "input/availability.h"
+#include "utils/file.h"
+
+#include <QPointer>
+
+tyxQuickDropZone::tyxQuickDropZone(QQuickItem* parent) : QQuickItem(parent)
+{
+    setFlag(ItemAcceptsDrops);
+}
+
+bool tyxQuickDropZone::containsFileTypes(QList<QUrl> urls, QStringList supportedFileTypes) const
+{
+    return tyxUtils::file::containsFileExtensions(urls, supportedFileTypes);
+}
+
+bool tyxQuickDropZone::isDirectory(QUrl url) const
+{
+    return tyxUtils::file::isDirectory(url);
+}
+
+QStringList tyxQuickDropZone::filterFileTypes(QList<QUrl> urlList, QStringList supportedFileTypes) const
+{
+    using namespace tyxUtils::file;
+    const auto neverCancel = [] { return false; };
+    return filesFromUrls(urlList, regularExpressionFromFileExtensions(supportedFileTypes), true, neverCancel);
+}
+
+void tyxQuickDropZone::dragEnterEvent(QDragEnterEvent* event)
+{
+    deliver(event, &tyxQuickDropZone::dragEnter);
+}
+
+void tyxQuickDropZone::dragMoveEvent(QDragMoveEvent* event)
+{
+    deliver(event, &tyxQuickDropZone::dragMove);
+}
+
+void tyxQuickDropZone::dragLeaveEvent(QDragLeaveEvent*)
+{
+    emit dragLeave();
+}
+
+void tyxQuickDropZone::dropEvent(QDropEvent* event)
+{
+    // Qt drops on the target of the last move, whatever has become of it since.
+    if (tyxInput::takesInput(this)) {
+        deliver(event, &tyxQuickDropZone::drop);
+    } else {
+        event->ignore();
+        emit dragLeave();
+    }
+}
+
+void tyxQuickDropZone::deliver(QDropEvent* event, void (tyxQuickDropZone::*signal)(tyxDropZoneEvent*))
+{
+    const QPointer<tyxDropZoneEvent> wrapper = new tyxDropZoneEvent(event);
+    emit(this->*signal)(wrapper);
+    if (wrapper) {
+        wrapper->detach();
+        wrapper->deleteLater();
+    }
+}
