@@ -4,9 +4,10 @@ set(TYX_TEST_ENVIRONMENT
     "QML2_IMPORT_PATH=${TYX_IMPORT_ROOT}"
     "QT_MESSAGE_PATTERN=[%{type}] %{if-category}%{category}: %{endif}%{message}"
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/leaks.supp:print_suppressions=0"
+    "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/races.supp"
     "UBSAN_OPTIONS=print_stacktrace=1"
     "LP_NUM_THREADS=2"
-    "LC_ALL=C.UTF-8")
+    "QTEST_DISABLE_STACK_DUMP=1")
 
 # The OpenGL flavours and render loops that tyx_add_test_variant() can repeat a test with.
 set(TYX_VARIANT_basic "QSG_RENDER_LOOP=basic")
@@ -24,10 +25,9 @@ function(tyx_register_test name)
         set(program ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${program}>)
     endif()
     if(arg_NO_DISPLAY)
-        list(APPEND arg_ENVIRONMENT QT_QPA_PLATFORM=offscreen)
-    else()
-        list(PREPEND program ${PROJECT_SOURCE_DIR}/scripts/headless)
+        list(PREPEND program --no-display)
     endif()
+    list(PREPEND program ${PROJECT_SOURCE_DIR}/scripts/headless)
     tyx_test_folder(folder)
     add_test(NAME ${folder}/${name} COMMAND ${program} ${arg_COMMAND})
     set_tests_properties(${folder}/${name} PROPERTIES

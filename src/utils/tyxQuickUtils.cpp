@@ -21,13 +21,6 @@ QQmlContext* creationContextOf(QQuickItem* item)
     return own ? own->parentContext() : nullptr;
 }
 
-QObject* createAtOnce(QQmlComponent* component, QQmlContext* context)
-{
-    QObject* object = component->beginCreate(context);
-    component->completeCreate();
-    return object;
-}
-
 QObject* createByIncubation(QQmlComponent* component, QQmlContext* context)
 {
     QQmlIncubator incubator;
@@ -49,8 +42,8 @@ QQuickItem* createItemFromComponent(QQmlComponent* component, QQmlContext* conte
 
     std::unique_ptr<QQmlContext> creationContext(
         getCreationContext(component, std::move(properties), context));
-    const auto create = incubate ? createByIncubation : createAtOnce;
-    std::unique_ptr<QObject> object(create(component, creationContext.get()));
+    std::unique_ptr<QObject> object(incubate ? createByIncubation(component, creationContext.get())
+                                             : component->create(creationContext.get()));
     if (!qobject_cast<QQuickItem*>(object.get()))
         return nullptr;
 

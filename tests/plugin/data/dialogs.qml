@@ -1,0 +1,29 @@
+import QtQuick 2.12
+import tyxQuick 1.0
+
+Item {
+    width: 200
+    height: 200
+
+    function open(parentItem, modality) {
+        var item = content.createObject(parentItem)
+        if (modality)
+            tyxQuickRoot.openDialog(item, modality)
+        else
+            tyxQuickRoot.openDialog(item)
+    }
+
+    Component {
+        id: content
+
+        MouseArea {
+            signal close()
+            signal closeAll()
+
+            objectName: "content"
+            width: 120.9
+            height: 80.9
+            onCloseAll: tyxQuickRoot.closeDialogs()
+        }
+    }
+}

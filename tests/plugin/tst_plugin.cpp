@@ -1,0 +1,76 @@
+#include "plugin/tyxQuick.h"
+#include "plugin/tyxQuickRoot.h"
+#include "support/Scene.h"
+#include "utils/GarbageCollection.h"
+
+#include <QPluginLoader>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QTest>
+
+using tyx::GarbageCollection;
+
+class PluginTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // First, because a process makes the plug-in object only at its first import.
+    void theImportPublishesTheHostsCollectorToTheLinkedLibrary()
+    {
+        GarbageCollection collector(1);
+        GarbageCollection::s_theGarbageCollection = nullptr;
+        qApp->setProperty("tyx::GarbageCollection", QVariant::fromValue<void*>(&collector));
+        {
+            tyxtest::Scene scene;
+            QVERIFY(scene.loadText("Item { width: 10; height: 10 }"));
+            QCOMPARE(GarbageCollection::s_theGarbageCollection, &collector);
+        }
+
+        qApp->setProperty("tyx::GarbageCollection", "no pointer");
+        const tyxQuick withoutCollector;
+        QVERIFY(!GarbageCollection::s_theGarbageCollection);
+    }
+
+    void theLoaderFindsOnePluginObject()
+    {
+        QPluginLoader loader(TYX_IMPORT_ROOT "/tyxQuick/libtyxQuick.so");
+        QCOMPARE(loader.metaData()["IID"].toString(), "tyxQuick");
+        QCOMPARE(loader.metaData()["className"].toString(), "tyxQuick");
+        QVERIFY(qobject_cast<tyxQuick*>(loader.instance()));
+    }
+
+    void eachEngineIsSetUpForItself()
+    {
+        tyxtest::Scene scenes[2];
+        for (tyxtest::Scene& scene : scenes) {
+            QVERIFY(scene.loadText("Item { width: 10; height: 10 }"));
+            QCOMPARE(scene.engine()->importPathList().mid(0, 2),
+                     (QStringList{"qrc:///Libs/tyxQuick", "qrc:///Libs/"}));
+            const auto* root = scene.byId<tyxQuickRoot>("tyxQuickRoot");
+            QVERIFY(root);
+            QCOMPARE(root->parent(), scene.engine());
+        }
+    }
+
+    void anyOtherUriIsRefused()
+    {
+        tyxQuick plugin;
+        QQmlEngine engine;
+        const QStringList paths = engine.importPathList();
+        for (const char* uri : {"tyxquick", "tyxQuick2", "", static_cast<const char*>(nullptr)}) {
+            QString message;
+            try {
+                plugin.initializeEngine(&engine, uri);
+            } catch (const std::runtime_error& error) {
+                message = error.what();
+            }
+            QCOMPARE(message, "uri != tyxQuick");
+        }
+        QCOMPARE(engine.importPathList(), paths);
+        QVERIFY(!engine.rootContext()->contextProperty("tyxQuickRoot").isValid());
+    }
+};
+
+QTEST_MAIN(PluginTest)
+#include "tst_plugin.moc"
