@@ -6,6 +6,7 @@
 #include "input/tyxQuickTouchDropZone.h"
 #include "plugin/tyxQuickDoubleValidator.h"
 #include "plugin/tyxQuickFont.h"
+#include "views/treeview/tyxQuickTreeView.h"
 
 #include <QQmlEngine>
 
@@ -39,6 +40,8 @@ void registerQmlTypes(const char* uri)
     creatable<tyxQuickMouseArea>(uri, "TYXMouseArea");
     creatable<tyxQuickFont>(uri, "TYXFont");
     creatable<tyxQuickDoubleValidator>(uri, "TYXDoubleValidator");
+    creatable<tyxQuickTreeView>(uri, "TYXTreeView");
+    creatable<tyxQuickTreeViewModelItem>(uri, "TYXTreeViewModelItem");
     creatable<tyxQuickTouchDragHandle>(uri, "TYXTouchDragHandle");
     creatable<tyxQuickTouchDropZone>(uri, "TYXTouchDropZone");
     uncreatable<tyxMimeData>(uri, "TYXMimeData", "Only returned!");

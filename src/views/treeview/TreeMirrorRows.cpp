@@ -1,0 +1,146 @@
+// What shows of the mirror: expansion and the flattened list.
+
+#include "views/treeview/TreeMirror.h"
+
+#include <algorithm>
+
+bool TreeMirror::isBranchCollapsed(const tyxQuickTreeItem* item)
+{
+    while (item && !item->isCollapsed())
+        item = item->parentItem();
+    return item != nullptr;
+}
+
+void TreeMirror::setExpanded(tyxQuickTreeItem* item, bool expanded)
+{
+    expanded = expanded || !item->canCollapse() || isHiddenRoot(item);
+    if (item->isCollapsed() != expanded)
+        return;
+    item->setCollapsed(!expanded);
+    QSet<QPersistentModelIndex>& indexes = sectionOf(item->modelItem()).expanded;
+    if (expanded)
+        indexes.insert(item->modelIndex());
+    else
+        indexes.remove(item->modelIndex());
+    updateVisibleTreeItems();
+}
+
+void TreeMirror::expandHiddenRoots()
+{
+    for (const Section& section : m_sections) {
+        if (tyxQuickTreeItem* root = rootRow(section); root && isHiddenRoot(root))
+            setExpanded(root, true);
+    }
+}
+
+void TreeMirror::expandChildrenIf(tyxQuickTreeItem* parent, const QVariantList& values, int role)
+{
+    for (tyxQuickTreeItem* child : parent->children()) {
+        if (!child->hasChildren())
+            continue;
+        if (values.contains(child->data(role)))
+            setExpanded(child, true);
+        expandChildrenIf(child, values, role);
+    }
+}
+
+void TreeMirror::collapseChildrenOf(tyxQuickTreeItem* parent)
+{
+    for (tyxQuickTreeItem* child : parent->children()) {
+        setExpanded(child, false);
+        collapseChildrenOf(child);
+    }
+}
+
+QVariantList TreeMirror::getExpandedEntries(const tyxQuickTreeItem* parent, int role)
+{
+    QVariantList entries;
+    for (const tyxQuickTreeItem* child : parent->children()) {
+        if (!child->isCollapsed())
+            entries.append(child->data(role));
+        entries += getExpandedEntries(child, role);
+    }
+    return entries;
+}
+
+QList<QPersistentModelIndex> TreeMirror::expandedIndexes(const ModelItem* modelItem) const
+{
+    return sectionOf(modelItem).expanded.values();
+}
+
+void TreeMirror::clearExpandedIndexes(const ModelItem* modelItem)
+{
+    sectionOf(modelItem).expanded.clear();
+}
+
+void TreeMirror::removeInvalidExpandedIndexes()
+{
+    for (Section& section : m_sections) {
+        for (auto it = section.expanded.begin(); it != section.expanded.end();)
+            it = it->isValid() ? std::next(it) : section.expanded.erase(it);
+    }
+}
+
+void TreeMirror::updateVisibleTreeItems()
+{
+    m_flattened.clear();
+    ++m_revision;
+}
+
+int TreeMirror::rowOf(const tyxQuickTreeItem* item) const
+{
+    const tyxQuickTreeItem::List& rows = visibleTreeItems();
+    return item && rows.value(item->index()) == item ? item->index() : -1;
+}
+
+int TreeMirror::getIndex(const QModelIndex& index) const
+{
+    for (const Section& section : m_sections) {
+        if (const int row = rowOf(find(section, index)); row >= 0)
+            return row;
+    }
+    return -1;
+}
+
+int TreeMirror::indexForPosition(double y) const
+{
+    const tyxQuickTreeItem::List& rows = visibleTreeItems();
+    const auto below = std::upper_bound(rows.begin(), rows.end(), y, treeItemPositionBiggerThan);
+    return std::max(0, int(below - rows.begin()) - 1);
+}
+
+double TreeMirror::contentHeight() const
+{
+    const tyxQuickTreeItem* last = getVisibleTreeItem(rowCount() - 1);
+    return last ? last->position() + last->height() : 0;
+}
+
+const tyxQuickTreeItem::List& TreeMirror::visibleTreeItems() const
+{
+    if (m_flattenedRevision != m_revision) {
+        m_flattenedRevision = m_revision;
+        m_flattened = retrieveVisibleTreeItems();
+        int row = 0;
+        double y = 0;
+        for (tyxQuickTreeItem* item : m_flattened) {
+            item->setIndex(row++);
+            item->setPosition(y);
+            y += item->height();
+        }
+    }
+    return m_flattened;
+}
+
+tyxQuickTreeItem::List TreeMirror::retrieveVisibleTreeItems() const
+{
+    tyxQuickTreeItem::List rows;
+    for (tyxQuickTreeItem* top : m_root.children()) {
+        if (!isHiddenRoot(top)) {
+            top->appendOpenedChildrenTo(rows);
+            continue;
+        }
+        for (tyxQuickTreeItem* child : top->children())
+            child->appendOpenedChildrenTo(rows);
+    }
+    return rows;
+}
