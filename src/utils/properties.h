@@ -1,14 +1,28 @@
 #pragma once
 
+#include <QVariant>
+
 #include <utility>
 
 namespace tyxUtils {
+
+template <typename Field, typename Value>
+bool isSame(const Field& field, const Value& value)
+{
+    return field == value;
+}
+
+/// QVariant's own comparison converts, and so takes `true` for any text.
+inline bool isSame(const QVariant& field, const QVariant& value)
+{
+    return field.userType() == value.userType() && field == value;
+}
 
 /// Stores the value if it differs from the field, and says whether it did.
 template <typename Field, typename Value>
 bool assign(Field& field, Value&& value)
 {
-    if (field == value)
+    if (isSame(field, value))
         return false;
     field = std::forward<Value>(value);
     return true;

@@ -460,6 +460,12 @@ private slots:
         QCOMPARE(changes.count(), 0);
     }
 
+    void aPayloadOfAnotherTypeIsAChange()
+    {
+        QCOMPARE(m_scene->eval("handle.payload = true; handle.payload = 'take 2'; handle.payload").toString(),
+                 "take 2");
+    }
+
     void anIdleHandleLetsTouchesThrough()
     {
         m_scene->eval("handle.visible = true");

@@ -24,6 +24,8 @@ ulong advanceClock(int milliseconds = kEventIntervalMs)
 QTouchDevice* touchScreen()
 {
     static QTouchDevice* const device = QTest::createTouchDevice();
+    // Qt Quick never frees its record of a device. Kept in sight, that is not taken for a leak of a test.
+    [[maybe_unused]] static const void* const volatile record = QQuickPointerDevice::touchDevice(device);
     return device;
 }
 
