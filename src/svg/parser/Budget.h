@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QHash>
+#include <QSize>
+#include <QString>
+
+#include <vector>
+
+namespace tyxsvg {
+
+class QSvgNode;
+
+/// Keeps track, while a file is read, of how big the drawing is with every link replaced by what it names.
+/// A few lines of links can stand for billions of shapes; within these limits every walk of the tree ends
+/// soon and fits the stack.
+class Budget
+{
+public:
+    static constexpr int kMostLevels = 1024;
+    static constexpr int kMostNodes = 1'000'000;
+    static constexpr int kMostCharacters = 64'000'000; ///< of attribute values and text
+    static constexpr int kMostPixels = 32'000'000;     ///< of all images together
+
+    /// Why the drawing is too big; empty while it is not.
+    QString excess() const;
+
+    /// What is added between these two belongs to the node, and counts again for each link to it.
+    void openNode();
+    void closeNode(const QSvgNode* node);
+    /// Whether a node that has an id is closed.
+    bool isComplete(const QSvgNode* node) const { return m_namedSizes.contains(node); }
+
+    void addNodes(int count) { m_total.nodes += count; }
+    void addCharacters(qint64 count) { m_total.characters += count; }
+    /// Counts a complete node once more, below the open one.
+    void addLink(const QSvgNode* target);
+
+    /// Counts the image if there is room for it.
+    bool admitImage(const QSize& size);
+
+private:
+    struct Size
+    {
+        qint64 nodes = 0;
+        qint64 characters = 0;
+        int levels = 0;
+    };
+
+    struct OpenNode
+    {
+        Size totalBefore;
+        int deepestLevel;
+    };
+
+    void reachLevel(int level);
+
+    Size m_total;
+    qint64 m_pixels = 0;
+    std::vector<OpenNode> m_open;
+    QHash<const QSvgNode*, Size> m_namedSizes;
+};
+
+} // namespace tyxsvg

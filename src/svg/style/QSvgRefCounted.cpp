@@ -1,0 +1,11 @@
+#include "svg/style/QSvgRefCounted.h"
+
+namespace tyxsvg {
+
+void QSvgRefCounted::deref()
+{
+    if (--m_references == 0)
+        delete this;
+}
+
+} // namespace tyxsvg
