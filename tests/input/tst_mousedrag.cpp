@@ -171,17 +171,23 @@ private slots:
 
     void thePictureShowsLastMinuteChanges()
     {
-        QCOMPARE(dragPicture().first.toImage().pixelColor(5, 5), QColor(Qt::red));
+        const auto topColor = [this] { return dragPicture().first.toImage().pixelColor(5, 5); };
+        QCOMPARE(topColor(), QColor(Qt::red));
+        m_scene->grabWindow(); // Nothing else is left to repaint.
+        m_scene->eval("topColor = 'black'");
+        QCOMPARE(topColor(), QColor(Qt::black));
         m_scene->eval("afterEntry = entry => { if (entry === 'started') topColor = 'yellow' }");
-        m_scene->eval("zone.dragHandler.anchors.fill = zone; topColor = 'black'");
-        QCOMPARE(dragPicture().first.toImage().pixelColor(5, 5), QColor(Qt::yellow));
+        QCOMPARE(topColor(), QColor(Qt::yellow));
     }
 
     void thePictureDoesNotStayInTheWindow()
     {
         m_scene->eval("handler.anchors.fill = zone");
-        dragPicture();
-        QCOMPARE(m_scene->grabWindow().pixelColor(kInZone), QColor(Qt::white));
+        // The second time, the texture is up to date and asks for no repaint of its own.
+        for (int drag = 0; drag < 2; ++drag) {
+            dragPicture();
+            QCOMPARE(m_scene->grabWindow().pixelColor(kInZone), QColor(Qt::white));
+        }
     }
 
     void aPressThatEndsBeforeTheStartFinishesWithoutADrag_data()
@@ -198,6 +204,15 @@ private slots:
         QVERIFY(finishes());
         QCOMPARE(takeLog(), "started, finished 0");
         QCOMPARE(m_scene->eval("finishedWith").toMap().value(kType).toStringList().size(), 2);
+    }
+
+    void aDragBegunByAFingerEndsWithIt()
+    {
+        Finger finger(m_scene.get());
+        finger.press(kInZone);
+        finger.glideTo({80, 50});
+        QVERIFY(duringDrag([&] { finger.release(); }));
+        QCOMPARE(takeLog(), "started, finished 0");
     }
 
     void aHandlerThatNoFrameWillReachFinishes_data()
@@ -217,7 +232,7 @@ private slots:
         QCOMPARE(takeLog(), "started, finished 0");
     }
 
-    void aSecondHandlerWaitsForNoRunningDrag()
+    void aSecondHandlerLeavesTheRunningDragAlone()
     {
         tyxQuickDragHandler second(m_scene->rootObject());
         pickUp();
@@ -280,6 +295,15 @@ private slots:
                 m_mouse->release();
         }));
         QTEST(takeLog(), "log");
+    }
+
+    void theWindowMayGoDuringTheDrag()
+    {
+        pickUp();
+        QVERIFY(duringDrag([this] {
+            m_mouse->moveTo({1000, 1000}); // Over the window, Qt would send it a leave when it is gone.
+            m_scene = std::make_unique<Scene>();
+        }));
     }
 
     void aHandlerMayBeDestroyedFromItsOwnSignal_data()
