@@ -3,6 +3,8 @@
 #include "views/treeview/tyxQuickTreeItem.h"
 #include "views/treeview/tyxQuickTreeViewModelItem.h"
 
+#include <algorithm>
+
 const QString TreeContextProperties::kLevelContextProperty = QStringLiteral("ItemLevel");
 const QString TreeContextProperties::kHasChildrenContextProperty = QStringLiteral("ItemHasChildren");
 const QString TreeContextProperties::kModelItemContextProperty = QStringLiteral("ItemModelItem");
@@ -18,44 +20,65 @@ namespace {
 
 /// The index is persistent because a lazy model may insert rows while it is read.
 template <typename Predicate>
-void addRoles(QVariantMap& properties, const QPersistentModelIndex& index, Predicate isWanted)
+void addRoles(TreeContextProperties::Values& values, const QPersistentModelIndex& index,
+              const QHash<int, QByteArray>& names, Predicate isWanted)
 {
-    const QHash<int, QByteArray> names = index.model()->roleNames();
     for (auto role = names.begin(); role != names.end(); ++role) {
         const QString name = QString::fromUtf8(role.value());
-        if (isWanted(role.key()) && !TreeContextProperties::kAdditionalContextProperties.contains(name))
-            properties.insert(name, index.data(role.key()));
+        if (!isWanted(role.key()) || TreeContextProperties::kAdditionalContextProperties.contains(name))
+            continue;
+        const auto place = std::partition_point(values.begin(), values.end(),
+                                                [&](const auto& value) { return value.first < name; });
+        values.emplace(place, name, index.data(role.key()));
     }
 }
 
-bool hasModel(const tyxQuickTreeItem* item)
+const QAbstractItemModel* modelOf(const tyxQuickTreeItem* item)
 {
-    return item && item->modelItem() && item->modelIndex().isValid();
+    return item && item->modelItem() ? item->modelIndex().model() : nullptr;
 }
 
 } // namespace
 
-QVariantMap TreeContextProperties::contextPropertiesForVisibleItem(const tyxQuickTreeItem* item, int row)
+TreeContextProperties::Values TreeContextProperties::valuesForRow(const tyxQuickTreeItem* item, int row)
 {
-    if (!hasModel(item))
+    const QAbstractItemModel* model = modelOf(item);
+    if (!model)
         return {};
-    QVariantMap properties{
-        {kLevelContextProperty, item->level()},
-        {kHasChildrenContextProperty, item->hasChildren()},
-        {kModelItemContextProperty, QVariant::fromValue(item->modelItem())},
-        {kIndexContextProperty, row},
-        {kIsExpandedProperty, !item->isCollapsed()},
-        {kIsExpandableProperty, item->canCollapse() && item->isCollapsed() && item->hasChildren()},
-        {kParentModelIndex, item->parentItem() ? item->parentItem()->modelIndex() : QModelIndex()}};
-    addRoles(properties, item->modelIndex(), [](int) { return true; });
-    return properties;
+    const QHash<int, QByteArray> names = model->roleNames();
+    const tyxQuickTreeItem* parent = item->parentItem();
+
+    Values values;
+    values.reserve(kAdditionalContextProperties.size() + names.size());
+    values.emplace_back(kHasChildrenContextProperty, item->hasChildren());
+    values.emplace_back(kIndexContextProperty, row);
+    values.emplace_back(kIsExpandableProperty, item->canCollapse() && item->isCollapsed() && item->hasChildren());
+    values.emplace_back(kIsExpandedProperty, !item->isCollapsed());
+    values.emplace_back(kLevelContextProperty, item->level());
+    values.emplace_back(kModelItemContextProperty, QVariant::fromValue(item->modelItem()));
+    values.emplace_back(kParentModelIndex, parent ? parent->modelIndex() : QModelIndex());
+    addRoles(values, item->modelIndex(), names, [](int) { return true; });
+    return values;
 }
 
-QVariantMap TreeContextProperties::contextPropertiesForRoles(const tyxQuickTreeItem* item,
-                                                             const QVector<int>& roles)
+TreeContextProperties::Values TreeContextProperties::valuesForRoles(const tyxQuickTreeItem* item,
+                                                                    const QVector<int>& roles)
 {
-    QVariantMap properties;
-    if (hasModel(item))
-        addRoles(properties, item->modelIndex(), [&](int role) { return roles.contains(role); });
-    return properties;
+    Values values;
+    if (const QAbstractItemModel* model = modelOf(item))
+        addRoles(values, item->modelIndex(), model->roleNames(), [&](int role) { return roles.contains(role); });
+    return values;
+}
+
+QVariantMap TreeContextProperties::toMap(const Values& values)
+{
+    QVariantMap map;
+    for (const auto& [name, value] : values)
+        map.insert(name, value);
+    return map;
+}
+
+QVariantMap TreeContextProperties::contextPropertiesForVisibleItem(const tyxQuickTreeItem* item, int row)
+{
+    return toMap(valuesForRow(item, row));
 }

@@ -4,6 +4,9 @@
 #include <QVariant>
 #include <QVector>
 
+#include <utility>
+#include <vector>
+
 class tyxQuickTreeItem;
 
 /// What a tree view's delegate sees: its row's roles, and seven values that hide roles of the same names.
@@ -18,8 +21,12 @@ struct TreeContextProperties
     static const QString kParentModelIndex;
     static const QStringList kAdditionalContextProperties;
 
-    /// All of them; none for an item without a model.
+    /// Names and values in the order of the names. Scrolling builds one for each row, and a map would cost more.
+    using Values = std::vector<std::pair<QString, QVariant>>;
+
+    /// All of a row's; none for an item without a model.
+    static Values valuesForRow(const tyxQuickTreeItem* item, int row);
+    static Values valuesForRoles(const tyxQuickTreeItem* item, const QVector<int>& roles);
+    static QVariantMap toMap(const Values& values);
     static QVariantMap contextPropertiesForVisibleItem(const tyxQuickTreeItem* item, int row);
-    /// Just these roles.
-    static QVariantMap contextPropertiesForRoles(const tyxQuickTreeItem* item, const QVector<int>& roles);
 };

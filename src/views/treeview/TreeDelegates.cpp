@@ -9,12 +9,14 @@
 
 namespace {
 
-void updateContextPropertiesForVisibleItem(const QPointer<QQuickItem>& item, const QVariantMap& properties)
+using Context = TreeContextProperties;
+
+void updateContextPropertiesForVisibleItem(const QPointer<QQuickItem>& item, const Context::Values& values)
 {
-    for (auto property = properties.begin(); property != properties.end(); ++property) {
+    for (const auto& [name, value] : values) {
         // A delegate keeps its model item, and a context adds a connection each time it is given an object.
-        if (property.key() != TreeContextProperties::kModelItemContextProperty)
-            tyxQuickUtils::setContextPropertyFor(item, property.key(), property.value());
+        if (name != Context::kModelItemContextProperty)
+            tyxQuickUtils::setContextPropertyFor(item, name, value);
     }
 }
 
@@ -136,15 +138,16 @@ void TreeDelegates::getVisibleItem(Shown& shown, int row, double width)
     const QPointer<QQmlComponent> component = shown.modelItem->delegate();
     const double y = treeItem->position();
     const double height = treeItem->height();
-    const QVariantMap properties = TreeContextProperties::contextPropertiesForVisibleItem(treeItem, row);
-    if (properties.isEmpty() || rowsChanged())
+    const Context::Values values = Context::valuesForRow(treeItem, row);
+    if (values.empty() || rowsChanged())
         return;
 
     shown.item = getVisibleItemFromCache(shown.modelItem);
     if (shown.item) {
-        updateContextPropertiesForVisibleItem(shown.item, properties);
+        updateContextPropertiesForVisibleItem(shown.item, values);
         shown.item->setVisible(true);
     } else {
+        const QVariantMap properties = Context::toMap(values);
         shown.item = create(component, properties);
         if (!shown.item && !rowsChanged())
             shown.item = create(m_fallback, properties);
@@ -185,8 +188,8 @@ void TreeDelegates::writeOutdated()
         const QVector<int> roles = std::exchange(shown.outdatedRoles, {});
         updateContextPropertiesForVisibleItem(
             shown.item, std::exchange(shown.allOutdated, false)
-                            ? TreeContextProperties::contextPropertiesForVisibleItem(treeItem, shown.row)
-                            : TreeContextProperties::contextPropertiesForRoles(treeItem, roles));
+                            ? Context::valuesForRow(treeItem, shown.row)
+                            : Context::valuesForRoles(treeItem, roles));
     }
 }
 
