@@ -16,8 +16,12 @@ int secondsFor(const QString& name, int shortest, int longest)
 
 LibraryModel::LibraryModel(QObject* parent) : QStandardItemModel(parent)
 {
-    setItemRoleNames({{Name, "name"}, {Kind, "kind"}, {Detail, "detail"}, {Seconds, "seconds"},
-                      {Starred, "starred"}, {Unread, "unread"}});
+    setItemRoleNames({{Name, "name"},
+                      {Kind, "kind"},
+                      {Detail, "detail"},
+                      {Seconds, "seconds"},
+                      {Starred, "starred"},
+                      {Unread, "unread"}});
 }
 
 void LibraryModel::sortByName(bool ascending)
@@ -38,7 +42,8 @@ QStandardItem* LibraryModel::makeAudio(const QString& name, const QString& kind,
     return makeItem(name, kind, QString::asprintf("%d:%02d", seconds / 60, seconds % 60), seconds);
 }
 
-QStandardItem* LibraryModel::makeItem(const QString& name, const QString& kind, const QString& detail, int seconds)
+QStandardItem* LibraryModel::makeItem(const QString& name, const QString& kind, const QString& detail,
+                                      int seconds)
 {
     auto* item = new QStandardItem(name);
     item->setData(kind, Kind);
@@ -51,9 +56,10 @@ QStandardItem* LibraryModel::makeItem(const QString& name, const QString& kind, 
 
 SessionModel::SessionModel(QObject* parent) : LibraryModel(parent)
 {
-    const QList<QStringList> sessions{{"Harbour Lights", "96 kHz", "Low Tide", "Night Ferry", "Salt and Rope"},
-                                      {"Quartet in the Chapel", "192 kHz", "Adagio", "Allegro", "Finale"},
-                                      {"Radio Play", "48 kHz", "Scene 1: Kitchen", "Scene 2: Platform"}};
+    const QList<QStringList> sessions{
+        {"Harbour Lights", "96 kHz", "Low Tide", "Night Ferry", "Salt and Rope"},
+        {"Quartet in the Chapel", "192 kHz", "Adagio", "Allegro", "Finale"},
+        {"Radio Play", "48 kHz", "Scene 1: Kitchen", "Scene 2: Platform"}};
     QStandardItem* drive = addFolder(invisibleRootItem(), "Internal drive", "volume", "412 GB free");
     for (const QStringList& fields : sessions) {
         QStandardItem* session = addFolder(drive, fields[0], "session", fields[1]);
@@ -89,7 +95,8 @@ SampleCardModel::SampleCardModel(QObject* parent) : LibraryModel(parent)
 {
     QStandardItem* card = addFolder(invisibleRootItem(), "Memory card", "volume", "27 GB free");
     for (const char* name : {"Ambience", "Drums", "Footsteps", "Reverb"})
-        addFolder(card, name, "folder", QStringLiteral("%1 files").arg(kSamplesInFolder))->setData(true, Unread);
+        addFolder(card, name, "folder", QStringLiteral("%1 files").arg(kSamplesInFolder))
+            ->setData(true, Unread);
 }
 
 bool SampleCardModel::hasChildren(const QModelIndex& parent) const

@@ -22,7 +22,8 @@ protected:
     static QStandardItem* makeAudio(const QString& name, const QString& kind, int seconds);
 
 private:
-    static QStandardItem* makeItem(const QString& name, const QString& kind, const QString& detail, int seconds);
+    static QStandardItem* makeItem(const QString& name, const QString& kind, const QString& detail,
+                                   int seconds);
 };
 
 /// The recorder's own drive: sessions, their songs and the takes of each.

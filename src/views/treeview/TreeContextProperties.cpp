@@ -52,7 +52,8 @@ TreeContextProperties::Values TreeContextProperties::valuesForRow(const tyxQuick
     values.reserve(kAdditionalContextProperties.size() + names.size());
     values.emplace_back(kHasChildrenContextProperty, item->hasChildren());
     values.emplace_back(kIndexContextProperty, row);
-    values.emplace_back(kIsExpandableProperty, item->canCollapse() && item->isCollapsed() && item->hasChildren());
+    values.emplace_back(kIsExpandableProperty,
+                        item->canCollapse() && item->isCollapsed() && item->hasChildren());
     values.emplace_back(kIsExpandedProperty, !item->isCollapsed());
     values.emplace_back(kLevelContextProperty, item->level());
     values.emplace_back(kModelItemContextProperty, QVariant::fromValue(item->modelItem()));
@@ -66,7 +67,8 @@ TreeContextProperties::Values TreeContextProperties::valuesForRoles(const tyxQui
 {
     Values values;
     if (const QAbstractItemModel* model = modelOf(item))
-        addRoles(values, item->modelIndex(), model->roleNames(), [&](int role) { return roles.contains(role); });
+        addRoles(values, item->modelIndex(), model->roleNames(),
+                 [&](int role) { return roles.contains(role); });
     return values;
 }
 

@@ -21,7 +21,8 @@ struct TreeContextProperties
     static const QString kParentModelIndex;
     static const QStringList kAdditionalContextProperties;
 
-    /// Names and values in the order of the names. Scrolling builds one for each row, and a map would cost more.
+    /// Names and values in the order of the names. Scrolling builds one for each row, and a map would cost
+    /// more.
     using Values = std::vector<std::pair<QString, QVariant>>;
 
     /// All of a row's; none for an item without a model.

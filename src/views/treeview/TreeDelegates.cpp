@@ -186,10 +186,9 @@ void TreeDelegates::writeOutdated()
             continue;
         const tyxQuickTreeItem* treeItem = m_mirror.getVisibleTreeItem(shown.row);
         const QVector<int> roles = std::exchange(shown.outdatedRoles, {});
-        updateContextPropertiesForVisibleItem(
-            shown.item, std::exchange(shown.allOutdated, false)
-                            ? Context::valuesForRow(treeItem, shown.row)
-                            : Context::valuesForRoles(treeItem, roles));
+        updateContextPropertiesForVisibleItem(shown.item, std::exchange(shown.allOutdated, false)
+                                                              ? Context::valuesForRow(treeItem, shown.row)
+                                                              : Context::valuesForRoles(treeItem, roles));
     }
 }
 
