@@ -9,6 +9,11 @@ set(TYX_TEST_ENVIRONMENT
     "LP_NUM_THREADS=2"
     "QTEST_DISABLE_STACK_DUMP=1")
 
+# What fails a test: every warning but the two with which the SVG cache reports each field that it makes,
+# "tyx.svg: Creating texture for" and "tyx.svg: Generation took". CMake's expressions cannot say "not".
+set(TYX_UNEXPECTED_MESSAGE
+    "\\[critical\\]|\\[warning\\] ([^t]|t[^y]|ty[^x]|tyx[^.]|tyx\\.[^s]|tyx\\.svg: ([^CG]|C[^r]))")
+
 # The OpenGL flavours and render loops that tyx_add_test_variant() can repeat a test with.
 set(TYX_VARIANT_basic "QSG_RENDER_LOOP=basic")
 set(TYX_VARIANT_gles "TYX_TEST_GLES=1" "QT_XCB_GL_INTEGRATION=xcb_egl")
@@ -32,7 +37,7 @@ function(tyx_register_test name)
     add_test(NAME ${folder}/${name} COMMAND ${program} ${arg_COMMAND})
     set_tests_properties(${folder}/${name} PROPERTIES
         ENVIRONMENT "${TYX_TEST_ENVIRONMENT};${arg_ENVIRONMENT}"
-        FAIL_REGULAR_EXPRESSION "\\[(warning|critical)\\]")
+        FAIL_REGULAR_EXPRESSION "${TYX_UNEXPECTED_MESSAGE}")
 endfunction()
 
 # tyx_add_tests([NO_DISPLAY] [LIBRARIES <library>...])

@@ -16,9 +16,15 @@ constexpr int kCollectorPeriodMs = 100;
 std::atomic<int> warningCount{0};
 QtMessageHandler printMessage = nullptr;
 
+/// The SVG cache reports each distance field that it has to make. On a first start that is no fault.
+bool reportsNewField(const QString& message)
+{
+    return message.startsWith("Creating texture for") || message.startsWith("Generation took");
+}
+
 void countWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type == QtWarningMsg || type == QtCriticalMsg)
+    if ((type == QtWarningMsg && !reportsNewField(message)) || type == QtCriticalMsg)
         ++warningCount;
     printMessage(type, context, message);
 }

@@ -6,6 +6,8 @@
 #include "input/tyxQuickTouchDropZone.h"
 #include "plugin/tyxQuickDoubleValidator.h"
 #include "plugin/tyxQuickFont.h"
+#include "svgscene/items/tyxSvgItem.h"
+#include "svgscene/items/tyxSvgNodeItem.h"
 #include "views/treeview/tyxQuickTreeView.h"
 
 #include <QQmlEngine>
@@ -40,6 +42,8 @@ void registerQmlTypes(const char* uri)
     creatable<tyxQuickMouseArea>(uri, "TYXMouseArea");
     creatable<tyxQuickFont>(uri, "TYXFont");
     creatable<tyxQuickDoubleValidator>(uri, "TYXDoubleValidator");
+    creatable<tyxSvgItem>(uri, "TYXSvgItem");
+    creatable<tyxSvgNodeItem>(uri, "TYXSvgNode");
     creatable<tyxQuickTreeView>(uri, "TYXTreeView");
     creatable<tyxQuickTreeViewModelItem>(uri, "TYXTreeViewModelItem");
     creatable<tyxQuickTouchDragHandle>(uri, "TYXTouchDragHandle");
@@ -48,6 +52,8 @@ void registerQmlTypes(const char* uri)
     creatable<tyxDropZoneEvent>(uri, "TYXDropZoneEvent");
     uncreatable<tyxDragHandlerEvent>(uri, "TYXDragHandlerEvent", "Needed by TYXDragHandler");
     uncreatable<tyxQuickMouseEvent>(uri, "TYXMouseEvent", "Needed by TYXMouseArea");
+    uncreatable<tyxStroke>(uri, "TYXStroke", "Used by tyxSvgNodeItem");
+    uncreatable<tyxGradient>(uri, "TYXGradient", "Used by tyxSvgNodeItem");
     creatable<tyxQuickDragHandler>(uri, "TYXDragHandler");
     creatable<tyxQuickDragZone>(uri, "TYXDragZone");
     creatable<tyxQuickDropZone>(uri, "TYXDropZone");

@@ -1,6 +1,7 @@
 #include "plugin/tyxQuickRoot.h"
 
 #include <QQmlEngine>
+#include <QStandardPaths>
 #include <private/qv4engine_p.h>
 
 #include <utility>
@@ -9,10 +10,21 @@ tyxQuickRoot::tyxQuickRoot(QObject* parent) : QObject(parent) {}
 
 tyxQuickRoot::~tyxQuickRoot()
 {
+    if (m_cache)
+        m_cache->writeCache();
     while (!m_dialogs.isEmpty())
         delete m_dialogs.takeFirst();
     while (!m_closingDialogs.isEmpty())
         delete m_closingDialogs.takeFirst();
+}
+
+tyxSvgCache* tyxQuickRoot::svgTextureCache()
+{
+    if (!m_cache) {
+        m_cache = new tyxSvgCache;
+        m_cache->setCacheDirectory(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    }
+    return m_cache.get();
 }
 
 void tyxQuickRoot::openDialog(QQuickItem* content, Qt::WindowModality modality)

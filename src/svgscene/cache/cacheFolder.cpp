@@ -1,0 +1,186 @@
+#include "svgscene/cache/cacheFolder.h"
+
+#include "svgscene/cache/pathText.h"
+#include "svgscene/fields/distanceField.h"
+#include "utils/formatting.h"
+#include "utils/logging.h"
+
+#include <QDateTime>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QUuid>
+
+#include <limits>
+
+namespace {
+
+constexpr QLatin1String kDescriptorName("cache.dscr", 10);
+constexpr QLatin1String kImageSuffix(".png", 4);
+
+bool isAtlasId(const QString& text)
+{
+    return QUuid(text).toString() == text;
+}
+
+/// Truncates; what is no number, or is no possible coordinate, counts as outside every atlas.
+int toCoordinate(const QJsonValue& value)
+{
+    constexpr double kLimit = std::numeric_limits<qint16>::max();
+    return int(qBound(-kLimit, value.toDouble(), kLimit));
+}
+
+QRect toRectangle(const QJsonObject& object)
+{
+    return {toCoordinate(object["x"]), toCoordinate(object["y"]), toCoordinate(object["width"]),
+            toCoordinate(object["height"])};
+}
+
+QJsonObject toJson(const QRect& rectangle)
+{
+    return {{"x", rectangle.x()},
+            {"y", rectangle.y()},
+            {"width", rectangle.width()},
+            {"height", rectangle.height()}};
+}
+
+/// Null if the file is no image of an atlas. The size is checked before any memory is spent on the pixels.
+tyx::refptr<tyxTextureAtlas> readAtlas(const QString& fileName, const QSize& atlasSize)
+{
+    QImageReader reader(fileName);
+    if (reader.size() != QSize(atlasSize.width() / 4, atlasSize.height()))
+        return {};
+    const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
+    return image.isNull() ? nullptr : tyxTextureAtlas::fromImage(image, tyxTextureAtlas::Alpha);
+}
+
+/// Every field ends in an empty border. A rectangle that is out of place, or some other picture, does not.
+bool holdsField(const tyxTextureAtlas& atlas, const QRect& place, int fieldSize)
+{
+    const QImage image = atlas.image();
+    if (image.isNull() || place.size() != QSize(fieldSize, fieldSize) ||
+        !QRect({}, atlas.size()).contains(place))
+        return false;
+
+    const auto isFarOutside = [&](int x, int y) {
+        return image.constScanLine(y)[x] < kDistanceFieldEdge / 8;
+    };
+    for (int i = 0; i < fieldSize; ++i) {
+        const int x = place.left() + i;
+        const int y = place.top() + i;
+        if (!isFarOutside(x, place.top()) || !isFarOutside(x, place.bottom()) ||
+            !isFarOutside(place.left(), y) || !isFarOutside(place.right(), y))
+            return false;
+    }
+    return true;
+}
+
+QByteArray describe(const QJsonArray& textures)
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QJsonObject root{
+        {"CacheDate", QString::number(now.toMSecsSinceEpoch())},
+        {"CacheDateHR", tyxUtils::formatting::formatDate(now, QStringLiteral("ddd MMM d yyyy"))},
+        {"Textures", textures}};
+    return QJsonDocument(root).toJson();
+}
+
+/// QSaveFile::commit() alone takes no notice when the last of its buffer does not fit on the disk.
+bool commit(QSaveFile& file)
+{
+    return file.flush() && file.commit();
+}
+
+/// Through QSaveFile, so that the image is on the disk before a descriptor names it.
+bool saveImage(const QImage& image, const QString& fileName)
+{
+    QSaveFile file(fileName);
+    if (file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && commit(file))
+        return true;
+    qCWarning(log_tyx_svg) << "Couldn't write cache image (path:" << fileName << ")";
+    return false;
+}
+
+using AtlasIds = QHash<const tyxTextureAtlas*, QString>;
+
+/// Writes the images, whose ids it enters in `ids`, and then, in one step, the descriptor.
+bool writeFiles(const QDir& folder, const std::vector<StoredField>& fields, AtlasIds& ids)
+{
+    QSaveFile descriptor(folder.filePath(kDescriptorName));
+    if (!descriptor.open(QIODevice::WriteOnly)) {
+        qCWarning(log_tyx_svg) << "Couldn't open cache descriptor for writing (path:" << descriptor.fileName()
+                               << ")";
+        return false;
+    }
+
+    QJsonArray textures;
+    for (const StoredField& field : fields) {
+        QString& id = ids[field.atlas.get()];
+        if (id.isEmpty()) {
+            id = QUuid::createUuid().toString();
+            if (!saveImage(field.atlas->image(), folder.filePath(id + kImageSuffix)))
+                return false;
+        }
+        textures.append(QJsonObject{
+            {"atlas-id", id}, {"sub-rect", toJson(field.rectangle)}, {"hash", encodePath(field.path)}});
+    }
+
+    const QByteArray text = describe(textures);
+    if (descriptor.write(text) == text.size() && commit(descriptor))
+        return true;
+    qCWarning(log_tyx_svg) << "Couldn't write cache descriptor (path:" << descriptor.fileName() << ")";
+    return false;
+}
+
+} // namespace
+
+std::vector<StoredField> readCacheFolder(const QDir& folder, const QSize& atlasSize, int fieldSize,
+                                         const std::function<bool(const QPainterPath&)>& isWanted)
+{
+    QFile descriptor(folder.filePath(kDescriptorName));
+    if (!descriptor.open(QIODevice::ReadOnly)) {
+        qCInfo(log_tyx_svg)
+            << "Couldn't open cache descriptor for reading, probably this is the first run (path:"
+            << descriptor.fileName() << ")";
+        return {};
+    }
+
+    std::vector<StoredField> fields;
+    QHash<QString, tyx::refptr<tyxTextureAtlas>> atlases;
+    const QJsonArray textures = QJsonDocument::fromJson(descriptor.readAll())["Textures"].toArray();
+    for (const QJsonValue& entry : textures) {
+        const QString id = entry["atlas-id"].toString();
+        const std::optional<QPainterPath> path = decodePath(entry["hash"].toString());
+        if (!isAtlasId(id) || !path || !isWanted(*path))
+            continue;
+
+        if (!atlases.contains(id))
+            atlases.insert(id, readAtlas(folder.filePath(id + kImageSuffix), atlasSize));
+        const tyx::refptr<tyxTextureAtlas>& atlas = atlases[id];
+        const QRect rectangle = toRectangle(entry["sub-rect"].toObject());
+        if (atlas && holdsField(*atlas, rectangle, fieldSize))
+            fields.push_back({*path, atlas, rectangle});
+    }
+    return fields;
+}
+
+void writeCacheFolder(const QDir& folder, const std::vector<StoredField>& fields)
+{
+    if (!folder.exists() && !QDir().mkpath(folder.absolutePath()))
+        qCWarning(log_tyx_svg) << "Couldn't create cache folder (path:" << folder.absolutePath() << ")";
+
+    AtlasIds ids;
+    const bool written = writeFiles(folder, fields, ids);
+
+    // The old images go if the new descriptor is in place; otherwise the new ones do.
+    const QStringList newIds = ids.values();
+    for (const QString& name : QDir(folder.path()).entryList(QDir::Files)) {
+        if (!name.endsWith(kImageSuffix))
+            continue;
+        const QString id = name.chopped(kImageSuffix.size());
+        if (isAtlasId(id) && newIds.contains(id) != written)
+            QFile::remove(folder.filePath(name));
+    }
+}
