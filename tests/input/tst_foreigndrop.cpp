@@ -59,6 +59,13 @@ class TestForeignDrop : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+#ifdef TEST_IS_EMULATED
+        QSKIP("QProcess is not safe under qemu: it can end up killing every process of the user.");
+#endif
+    }
+
     void anotherProcessGetsTheDataAfterTheDragHasFinished_data()
     {
         QTest::addColumn<bool>("sourceGoes");
@@ -70,9 +77,7 @@ private slots:
     {
         QFETCH(bool, sourceGoes);
         QProcess receiver;
-        QStringList command = QStringLiteral(TEST_EMULATOR).split(' ', Qt::SkipEmptyParts);
-        command << QCoreApplication::applicationFilePath() << kReceiverArgument;
-        receiver.start(command.first(), command.mid(1));
+        receiver.start(QCoreApplication::applicationFilePath(), {kReceiverArgument});
         QCOMPARE(nextLine(receiver), "ready");
 
         Qt::DropAction answer = Qt::IgnoreAction;
