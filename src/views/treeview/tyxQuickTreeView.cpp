@@ -328,10 +328,10 @@ void tyxQuickTreeView::onDataChanged(const QModelIndex& topLeft, const QModelInd
 {
     if (topLeft.column() != 0)
         return;
-    const QModelIndex parent = topLeft.parent();
+    // The corners are only compared: an earlier handler of the signal may have removed their rows.
     const auto isChanged = [&](const QModelIndex& index) {
         return index.model() == topLeft.model() && index.row() >= topLeft.row() &&
-               index.row() <= bottomRight.row() && index.parent() == parent;
+               index.row() <= bottomRight.row() && index.sibling(topLeft.row(), 0) == topLeft;
     };
     m_delegates.updateContextProperties(isChanged, roles);
     if (isChanged(m_current.modelIndex()))

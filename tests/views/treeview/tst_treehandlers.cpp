@@ -82,6 +82,8 @@ private slots:
             "b t");
         row("resets the view after a move", "rowsMoved", "second.reset('t')", "first.move('a', 1, '', 2)",
             "b a t");
+        row("removes the edited row", "dataChanged", "first.remove('a')", "view.setData(0, 'note', 1)",
+            "b s");
         row("unbinds", "rowsRemoved", "view.models = []", "first.remove('a')", "");
         row("binds anew", "rowsRemoved", "view.delegate = plain; view.model = first", "first.remove('a')",
             "b");
