@@ -7,7 +7,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,6 +35,11 @@ QByteArray serialised(const QPainterPath& path)
     QDataStream stream(&bytes, QIODevice::WriteOnly);
     stream << path;
     return bytes;
+}
+
+QDir preparedFolder()
+{
+    return QCoreApplication::applicationDirPath() + "/SvgCache";
 }
 
 Cache cacheIn(const QDir& folder)
@@ -92,6 +96,7 @@ class DiskCacheTest : public QObject
 private slots:
     void init()
     {
+        preparedFolder().removeRecursively();
         m_context.emplace();
         m_fields.emplace();
         m_scratch.emplace();
@@ -162,8 +167,7 @@ private slots:
 
     void preparedFolderWinsAndIsMergedIn()
     {
-        QDir prepared(QCoreApplication::applicationDirPath() + "/SvgCache");
-        const auto removePrepared = qScopeGuard([&] { prepared.removeRecursively(); });
+        const QDir prepared = preparedFolder();
         run(m_folder, 1, 2);
         run(m_scratch->filePath("prepared"), 0, 1);
         prepared.mkpath(prepared.path());

@@ -2,14 +2,17 @@
 
 #include "SvgScene.h"
 #include "paint.h"
+#include "plugin/tyxQuickRoot.h"
 #include "svgscene/items/tyxSvgItem.h"
 #include "svgscene/nodes/tyxSvgNode.h"
 #include "svgscene/nodes/tyxTransformNode.h"
 
+#include <QOpenGLContext>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
 
 namespace {
 
@@ -77,11 +80,10 @@ private slots:
     void rebuildsOnlyForAnotherSource()
     {
         SvgScene scene;
-        QVERIFY(scene.showDrawing(kDial));
+        QVERIFY(scene.showDrawing(kDial, "property int builds; onNodesChanged: ++builds"));
         scene.picture();
         auto* svg = scene.byId<tyxSvgItem>("svg");
         QSignalSpy sourceChanged(svg, &tyxSvgItem::sourceChanged);
-        QSignalSpy nodesChanged(svg, &tyxSvgItem::nodesChanged);
         QVector<QThread*> sizeThreads;
         connect(
             svg, &tyxSvgItem::sourceSizeChanged, svg, [&] { sizeThreads << QThread::currentThread(); },
@@ -90,11 +92,11 @@ private slots:
         svg->setSource(svg->source());
         scene.picture();
         QCOMPARE(sourceChanged.size(), 1);
-        QCOMPARE(nodesChanged.size(), 0);
+        QCOMPARE(scene.eval("svg.builds"), 1);
 
         svg->setSource(scene.write("<rect id='other' width='5' height='5'/>", "width='30' height='40'"));
         scene.picture();
-        QCOMPARE(nodesChanged.size(), 1);
+        QCOMPARE(scene.eval("svg.builds"), 2);
         QCOMPARE(sizeThreads, {thread()});
         QCOMPARE(svg->sourceSize(), QSizeF(30, 40));
         QVERIFY(svg->namedNode("other") && !svg->namedNode("lamp"));
@@ -156,6 +158,21 @@ private slots:
         QCOMPARE(scene.fields.take(), 0);
     }
 
+    // As in a host whose collector deletes the cache only after the application has ended.
+    void engineWritesTheCacheThatOutlivesIt()
+    {
+        const QDir location = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        tyx::refptr<tyxSvgCache> cache;
+        {
+            SvgScene scene;
+            QVERIFY(scene.showDrawing(kDial));
+            scene.picture();
+            cache = scene.byId<tyxQuickRoot>("tyxQuickRoot")->svgTextureCache();
+            QVERIFY(!location.exists("cache.dscr"));
+        }
+        QVERIFY(location.exists("cache.dscr"));
+    }
+
     void comesBackToItsWindowAsItWas()
     {
         SvgScene scene;
@@ -171,18 +188,18 @@ private slots:
         QCOMPARE(scene.eval("svg.children[2].fillColor"), QColor(Qt::green));
     }
 
-    void survivesTheLossOfTheContext()
+    void survivesTheLossOfTheSceneGraph()
     {
         SvgScene scene;
-        scene.setPersistentOpenGLContext(false);
         scene.setPersistentSceneGraph(false);
         QVERIFY(scene.showDrawing(kDial, kDialSettings));
         scene.picture();
-        QSignalSpy invalidated(&scene, &QQuickWindow::sceneGraphInvalidated);
+        if (scene.openglContext()->thread() == thread())
+            QSKIP("Only the threaded render loop gives a hidden window's scene graph up");
 
-        scene.destroy();
-        scene.releaseResources();
-        QVERIFY(invalidated.isEmpty() || !scene.byId<tyxSvgItem>("svg")->namedNode("lamp"));
+        scene.hide();
+        QTRY_VERIFY(!scene.isExposed() && !scene.isSceneGraphInitialized());
+        QVERIFY(!scene.byId<tyxSvgItem>("svg")->namedNode("lamp"));
         QVERIFY(expose(scene));
         COMPARE_PICTURES(scene.picture(), dial(), kLikeQPainter);
     }

@@ -2,6 +2,8 @@
 
 #include "svgscene/cache/tyxSubTexture.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
 
 namespace {
@@ -19,8 +21,10 @@ int texelsPerPixel(tyxTextureAtlas::Format format)
 
 tyxTextureAtlas::tyxTextureAtlas(const QSize& size, Format format) : m_size(size), m_format(format)
 {
-    // An atlas outlives the render thread that made it, so its deletion must not be left to that thread.
-    moveToThread(nullptr);
+    // The collector leaves the deletion to the atlas's thread. The render thread may be gone by then, and
+    // any thread but the main one could meet a window that is just destroying its context.
+    if (const QCoreApplication* application = QCoreApplication::instance())
+        moveToThread(application->thread());
     ensureImage();
 }
 
