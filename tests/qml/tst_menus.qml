@@ -1,0 +1,267 @@
+import QtQuick 2.12
+import TestSupport 1.0
+import tyxQuick 1.0
+
+// Context, menus and combo box.
+TYXMainWindow {
+    id: root
+    width: 400; height: 500
+
+    MouseArea {
+        id: below
+        property int presses: 0
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        onPressed: ++presses
+    }
+
+    ControlTest {
+        readonly property string popup: "content: TYXForegroundLayerMenuContent { width: 100; height: 60 }"
+
+        function context(settings, type) {
+            return make(`TYXContext {
+                readonly property Item menu: children[0]
+                x: 100; y: 100; width: 40; height: 40
+                ${type || "TYXForegroundLayerMenu"} { ${settings} }
+            }`)
+        }
+
+        function overlays() {
+            Support.runDeferredDeletes()
+            return root.foreground.children.length
+        }
+
+        function init() {
+            below.presses = 0
+            compare(overlays(), 0)
+        }
+
+        function test_openModes_data() {
+            return [
+                { tag: "default", opens: [false, true, false] },
+                { tag: "left", mode: 1, opens: [true, false, true] },
+                { tag: "double", mode: 4, opens: [false, false, true] }
+            ]
+        }
+
+        function test_openModes(row) {
+            const area = make("TYXContext { width: 40; height: 40 }")
+            if (row.mode)
+                area.openMode = row.mode
+            const gestures = [() => mouseClick(area, 7, 9), () => mouseClick(area, 7, 9, Qt.RightButton),
+                              () => mouseDoubleClickSequence(area, 7, 9)]
+            gestures.forEach((gesture, number) => {
+                gesture()
+                compare([area.opened, area.buttonActive], [row.opens[number], row.opens[number]])
+                if (area.opened)
+                    gesture()
+                verify(!area.opened)
+            })
+            compare(area.pressedPos, Qt.vector2d(7, 9))
+        }
+
+        function test_position_data() {
+            return [
+                { tag: "at its origin", settings: "menuOrigin: Qt.vector2d(5, 7)", at: [105, 107] },
+                { tag: "top left", settings: "menuOrigin: Qt.vector2d(-200, -200)", at: [0, 0] },
+                { tag: "scaled", settings: "menuOrigin: Qt.vector2d(250, 390); contentScaleFactor: 2", at: [200, 380] },
+                { tag: "over its context", type: "TYXContextMenu", settings: "modal: false", at: [70, 88] }
+            ]
+        }
+
+        function test_position(row) {
+            const area = context(popup + "\n" + row.settings, row.type)
+            mouseClick(area, 5, 5, Qt.RightButton)
+            const shown = area.menu.foregroundLayerMenuContent
+            compare([shown.x, shown.y], row.at)
+            compare([shown.opacity, shown.scaleFactor, shown.activeFocus], [1, area.menu.contentScaleFactor, true])
+        }
+
+        // `reasons` is empty if the menu stays open; `presses` is how many reach the item below.
+        function test_closing_data() {
+            const outside = which => () => mouseClick(root, 300, 300, which)
+            const escape = () => keyClick(Qt.Key_Escape)
+            const resize = () => { ++root.width; --root.width }
+            return [
+                { tag: "left outside", act: outside(Qt.LeftButton), reasons: [""] },
+                { tag: "right outside", act: outside(Qt.RightButton), reasons: [""], presses: 1 },
+                { tag: "left inside", act: shown => mouseClick(shown), reasons: [] },
+                { tag: "unfiltered", act: shown => { shown.filterMouseEvents = false; mouseClick(shown) }, reasons: [""] },
+                { tag: "modal", settings: "modal: true", act: outside(Qt.RightButton), reasons: [] },
+                { tag: "Escape", act: escape, reasons: ["onEscapePressed"] },
+                { tag: "Escape off", settings: "closeWindowOnEscape: false", act: escape, reasons: [] },
+                { tag: "resize", act: resize, reasons: [""] },
+                { tag: "resize off", settings: "closeOnWindowResize: false", act: resize, reasons: [] },
+                { tag: "content", act: shown => shown.close(), reasons: [""] },
+                { tag: "reason", settings: "closeWindowOnEscape: false", act: shown => shown.closeWithReason("done"),
+                  reasons: ["done"] }
+            ]
+        }
+
+        function test_closing(row) {
+            const area = context(popup + "\n" + (row.settings || ""))
+            area.open()
+            const reasons = record(area.menuClosed)
+            const warnings = record(area.menu.foregroundLayerMenuContent.aboutToClose)
+            const ends = record(area.menu.foregroundLayerMenuContentDestroyed)
+            row.act(area.menu.foregroundLayerMenuContent)
+            compare([reasons, warnings, ends.length], [row.reasons, row.reasons, row.reasons.length])
+            compare([overlays(), below.presses], [1 - row.reasons.length, row.presses || 0])
+        }
+
+        function test_delayedCloseEndsOnlyTheMenuThatAskedForIt() {
+            const area = context(popup)
+            area.open()
+            area.menu.foregroundLayerMenuContent.delayedClose()
+            verify(area.opened)
+            until(() => !area.opened)
+
+            area.open()
+            area.delayedClose()
+            area.close()
+            area.open()
+            const later = make("Timer { interval: 200; running: true }")
+            until(() => !later.running)
+            verify(area.opened)
+        }
+
+        function test_aMenuHasOneOverlayAtMost() {
+            const area = context(popup)
+            area.open()
+            area.open()
+            compare(overlays(), 1)
+            area.close()
+            area.open()
+            compare(overlays(), 1)
+            keyClick(Qt.Key_Escape)
+            compare(overlays(), 0)
+
+            area.open()
+            destroyNow(area)
+            compare(overlays(), 0)
+        }
+
+        function test_aMenuThatIsEmptyOrDisabledDoesNotOpen() {
+            context("").open()
+            context(popup + "\nenabled: false").open()
+            compare(overlays(), 0)
+        }
+
+        function openAsynchronously(area) {
+            Support.ignoreError("TYXMainWindow: asynchronous loading not supported.")
+            area.open()
+        }
+
+        function test_asynchronousMenuOpensLater() {
+            const area = context(popup + "\nasynchronously: true")
+            openAsynchronously(area)
+            area.open()
+            verify(!area.menu.foregroundLayerMenuContent)
+            until(() => !!area.menu.foregroundLayerMenuContent)
+            const shown = area.menu.foregroundLayerMenuContent
+            compare([overlays(), shown.x, shown.y, shown.opacity], [1, 100, 100, 1])
+        }
+
+        function test_asynchronousMenuOpensIfItIsReadyAtOnce() {
+            const area = context(popup + "\nasynchronously: true")
+            Support.withoutIncubation(() => openAsynchronously(area))
+            compare([overlays(), area.menu.foregroundLayerMenuContent.opacity], [1, 1])
+        }
+
+        function test_asynchronousMenuEndedEarlyLeavesNothing_data() {
+            return [
+                { tag: "closed before its overlay", end: area => area.close() },
+                { tag: "destroyed before its overlay", end: area => area.destroy() },
+                { tag: "closed before its content", late: true, end: area => area.close() },
+                { tag: "destroyed before its content", late: true, end: area => area.destroy() }
+            ]
+        }
+
+        function test_asynchronousMenuEndedEarlyLeavesNothing(row) {
+            // Far too much for one slice of incubation.
+            const area = context(`asynchronously: true
+                content: TYXForegroundLayerMenuContent { Repeater { model: 3000; Text { text: index } } }`)
+            const readies = record(area.menu.foregroundLayerMenuContentReady)
+            let ended = false
+            const end = () => { ended = true; row.end(area) }
+            if (row.late)
+                area.menu.foregroundLayerChanged.connect(() => ended || Qt.callLater(end))
+            openAsynchronously(area)
+            if (!row.late)
+                end()
+            until(() => ended && overlays() === 0 && !Support.isIncubating())
+            compare([overlays(), readies.length], [0, 0])
+        }
+
+        function test_aMenuThatFailsLeavesNothing_data() {
+            return [{ tag: "at once", asynchronously: false }, { tag: "later", asynchronously: true }]
+        }
+
+        function test_aMenuThatFailsLeavesNothing(row) {
+            const area = context("content: Item {}\nasynchronously: " + row.asynchronously)
+            ignoreWarning("The content of a menu must be a TYXForegroundLayerMenuContent that can be created")
+            if (row.asynchronously)
+                openAsynchronously(area)
+            else
+                area.open()
+            until(() => !area.opened)
+            compare(overlays(), 0)
+        }
+
+        function comboBox(rows, settings) {
+            const box = make(`TYXComboBox {
+                readonly property Item menu: children[0]
+                property ListView list
+                x: 20; y: 30; width: 120; height: 25
+                onComboBoxOpened: list = listView
+                TYXComboBoxMenu { ${settings || ""} }
+            }`)
+            box.menu.model = make("ListModel {}")
+            for (let i = 0; i < rows; ++i)
+                box.menu.model.append({ display: "Row " + i })
+            return box
+        }
+
+        function test_comboBoxLayout_data() {
+            const header = "foregroundHeaderDelegate: Item { height: 33 }"
+            return [
+                { tag: "short", rows: 5, y: 55, height: 100, scrolls: false },
+                { tag: "header", rows: 5, settings: header, y: 30, height: 133, scrolls: false },
+                { tag: "long", rows: 30, y: 55, height: 400, scrolls: true },
+                { tag: "moved up", rows: 30, settings: "foregroundDelegateMaximumHeight: 480", y: 20, height: 480,
+                  scrolls: true }
+            ]
+        }
+
+        function test_comboBoxLayout(row) {
+            const box = comboBox(row.rows, row.settings)
+            mouseClick(box)
+            const shown = box.menu.foregroundLayerMenuContent
+            until(() => shown.height === row.height)
+            compare([shown.x, shown.y, shown.width, box.list.width], [20, row.y, 120, 110])
+            mouseClick(shown, 115, row.height - 2)
+            compare(box.list.contentY, row.scrolls ? 600 - row.height : 0)
+        }
+
+        function test_comboBoxByKeyboard() {
+            const box = comboBox(5)
+            const choices = record(box.currentIndexChanged)
+            mouseClick(box)
+            for (const key of [Qt.Key_Down, Qt.Key_Down, Qt.Key_Down, Qt.Key_Up, Qt.Key_Enter])
+                keyClick(key)
+            compare([choices, box.opened], [[2], false])
+        }
+
+        function test_comboBoxByPointerWithOwnRows() {
+            const box = comboBox(0, `closeOnSelected: false
+                listItemDelegate: Text { height: 30; text: parent.itemIndex + parent.text + parent.isCurrentItem }`)
+            box.menu.model = ["a", "b", "c"]
+            const choices = record(box.currentIndexChanged)
+            mouseClick(box)
+            until(() => box.list.height === 90 && !!box.list.itemAt(5, 75))
+            mouseClick(box.list, 5, 75)
+            compare([choices, box.opened, box.list.menuContainsMouse], [[2], true, true])
+            compare(box.list.currentItem.children[0].item.text, "2ctrue")
+        }
+    }
+}

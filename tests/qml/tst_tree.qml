@@ -1,0 +1,59 @@
+import QtQuick 2.12
+import TestSupport 1.0
+import tyxQuick 1.0
+
+TYXMainWindow {
+    id: root
+    width: 300; height: 200
+
+    Rectangle { id: picture; width: 40; height: 40 }
+
+    ControlTest {
+        function files() {
+            return Support.qmlFiles(":/Libs/tyxQuick").map(path => {
+                const [, folder, type] = path.match(/^:(.*)\/(\w+)\.qml$/)
+                return { tag: type, folder: "qrc://" + folder }
+            })
+        }
+
+        function instance(file, settings, parent) {
+            return make(`import "${file.folder}" as Folder; Folder.${file.tag} { ${settings} }`, parent)
+        }
+
+        function test_everyFileLoadsAndDrawsWithNothingSet_data() {
+            return files()
+        }
+
+        function test_everyFileLoadsAndDrawsWithNothingSet(file) {
+            const owners = [
+                [/Button.*Layer$|TextLayer$/, "TYXButton"], [/Knob.*Layer$/, "TYXKnob"],
+                [/Slider.*Layer$/, "TYXSlider"], [/Switch.*Layer$/, "TYXSwitch"], [/Meter.*Layer$/, "TYXMeter"],
+                [/ScrollBar.*Layer$/, "TYXScrollBar"], [/Menu(Base)?$/, "TYXComboBox"], [/./, "Item"]
+            ]
+            const owner = make(owners.find(entry => entry[0].test(file.tag))[1] + " { width: 40; height: 40 }")
+            // These three of Qt's own effects complain without a source.
+            const needsSource = /^(HueSaturation|MaskedBlur|RecursiveBlur)$/.test(file.tag)
+
+            const object = instance(file, needsSource ? "source: picture" : "", owner)
+            grabImage(root)
+            for (const name of ["x", "y", "width", "height", "opacity", "value"])
+                verify(!Number.isNaN(object[name]), name)
+        }
+
+        function test_theModuleExportsEveryControlAndTheMask() {
+            const exported = files().filter(file => /^TYX|^OpacityMask$/.test(file.tag))
+            verify(exported.length > 60)
+            for (const file of exported) {
+                const probe = make("QtObject { property " + file.tag + " typed }")
+                // Assigning throws unless the name stands for this very file.
+                probe.typed = instance(file, "", make("Item {}"))
+                verify(probe.typed, file.tag)
+            }
+        }
+
+        function test_allEffectsAreThere() {
+            const isPublished = file => /QtGraphicalEffects/.test(file.folder) && !/BlurLevel|EffectCache/.test(file.tag)
+            compare(files().filter(isPublished).length, 33)
+        }
+    }
+}
