@@ -38,6 +38,8 @@ TYXMainWindow {
             grabImage(root)
             for (const name of ["x", "y", "width", "height", "opacity", "value"])
                 verify(!Number.isNaN(object[name]), name)
+            if (needsSource)
+                destroyNow(object)
         }
 
         function test_theModuleExportsEveryControlAndTheMask() {
