@@ -64,15 +64,18 @@ TYXMainWindow {
                 { tag: "click action", type: "TYXClickActionButton", translator: twoState, values: [0, 1, 1, 1] },
                 { tag: "hold", type: "TYXHoldButton", translator: twoState, values: [1, 0, 1, 0] },
                 { tag: "toggle", type: "TYXToggleButton", translator: twoState, values: [0, 1, 1, 0] },
-                { tag: "toggle early", type: "TYXToggleButton", translator: twoState, more: early, values: [1, 1, 0, 0] },
+                { tag: "toggle early", type: "TYXToggleButton", translator: twoState, more: early,
+                  values: [1, 1, 0, 0] },
                 { tag: "auto", type: "TYXAutoButton", translator: twoState, values: [0, 1, 1, 0] },
                 { tag: "auto early", type: "TYXAutoButton", translator: twoState, more: early, values: [1, 1, 0, 0] },
                 { tag: "auto hold", type: "TYXAutoButton", translator: "HoldTranslator {}", values: [1, 0, 1, 0] },
-                { tag: "auto integer", type: "TYXAutoButton", translator: "IntegerTranslator {}", values: [1, 0, 1, 0] },
+                { tag: "auto integer", type: "TYXAutoButton", translator: "IntegerTranslator {}",
+                  values: [1, 0, 1, 0] },
                 { tag: "auto trigger", type: "TYXAutoButton", values: [1, 1, 1, 1],
                   translator: "QtObject { property int type: 3; property bool editable: true; property bool state; "
                               + "property real value: state }" },
-                { tag: "auto unknown", type: "TYXAutoButton", translator: "ContinuousTranslator {}", values: [0, 0, 0, 0] }
+                { tag: "auto unknown", type: "TYXAutoButton", translator: "ContinuousTranslator {}",
+                  values: [0, 0, 0, 0] }
             ]
         }
 
@@ -90,7 +93,8 @@ TYXMainWindow {
             return [
                 { tag: "Shift", modifiers: Qt.ShiftModifier, states: [false, true, false] },
                 { tag: "Alt", modifiers: Qt.AltModifier, states: [false, false, true] },
-                { tag: "Shift and Control", modifiers: Qt.ShiftModifier | Qt.ControlModifier, states: [true, false, false] },
+                { tag: "Shift and Control", modifiers: Qt.ShiftModifier | Qt.ControlModifier,
+                  states: [true, false, false] },
                 { tag: "Shift, unbound", modifiers: Qt.ShiftModifier, unbound: true, states: [true, false, false] }
             ]
         }
@@ -185,7 +189,8 @@ TYXMainWindow {
 
         // Each look is told from the others by its colour.
         readonly property var looks: ({
-            up: "#000001", down: "#000002", upHover: "#000003", downHover: "#000004", inactive: "#000005", flash: "#000006"
+            up: "#000001", down: "#000002", upHover: "#000003", downHover: "#000004",
+            inactive: "#000005", flash: "#000006"
         })
 
         function layers() {
@@ -275,7 +280,8 @@ TYXMainWindow {
         }
 
         function test_flashingTextLightsUpAndSettles() {
-            const key = button("TYXButton", "IntegerTranslator {}", "TYXCenteredFlashingTextLayer { textColor: 'blue' }")
+            const key = button("TYXButton", "IntegerTranslator {}",
+                               "TYXCenteredFlashingTextLayer { textColor: 'blue' }")
             const label = key.children[0]
             until(() => Qt.colorEqual(label.color, "blue"))
             key.prop.translator.unnormalized = 7

@@ -133,7 +133,7 @@ TYXMainWindow {
         }
 
         function test_servesAsTheEffectOfALayer() {
-            place("Rectangle", "color: '#ff0000'; layer.enabled: true; layer.effect: Own.Desaturate { desaturation: 1 }")
+            place("Rectangle", "color: 'red'; layer.enabled: true; layer.effect: Own.Desaturate { desaturation: 1 }")
             fuzzyCompare(grabImage(root).green(140, 140), 85, 1)
         }
     }

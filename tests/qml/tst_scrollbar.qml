@@ -13,14 +13,18 @@ TYXMainWindow {
                 width: ${vertical ? 10 : 202}; height: ${vertical ? 202 : 10}
                 TYXScrollBarHandleLayer { content: Component { Item {} } }
             }`)
-            bar.delegate = make("Flickable { x: 220; width: 200; height: 200; contentWidth: 1000; contentHeight: 1000 }")
+            bar.delegate = make(`Flickable {
+                x: 220; width: 200; height: 200; contentWidth: 1000; contentHeight: 1000
+            }`)
             return bar
         }
 
         function test_viewAndHandleFollowEachOther_data() {
             return [
-                { tag: "Vertical", position: "y", length: "height", content: "contentY", at: (along, across) => [across, along] },
-                { tag: "Horizontal", position: "x", length: "width", content: "contentX", at: (along, across) => [along, across] }
+                { tag: "Vertical", position: "y", length: "height", content: "contentY",
+                  at: (along, across) => [across, along] },
+                { tag: "Horizontal", position: "x", length: "width", content: "contentX",
+                  at: (along, across) => [along, across] }
             ]
         }
 

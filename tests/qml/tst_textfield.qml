@@ -109,6 +109,8 @@ TYXMainWindow {
         }
 
         function test_worksWithoutATranslator() {
+            compare(make("TYXTextInputField { text: 'its own' }").text, "its own")
+
             const input = field(name)
             mouseClick(input)
             input.prop.translator = null

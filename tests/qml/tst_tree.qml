@@ -54,7 +54,7 @@ TYXMainWindow {
         }
 
         function test_allEffectsAreThere() {
-            const isPublished = file => /QtGraphicalEffects/.test(file.folder) && !/BlurLevel|EffectCache/.test(file.tag)
+            const isPublished = file => /Effects/.test(file.folder) && !/BlurLevel|EffectCache/.test(file.tag)
             compare(files().filter(isPublished).length, 33)
         }
     }

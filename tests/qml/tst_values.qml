@@ -30,16 +30,19 @@ TYXMainWindow {
                 { tag: "knob, fine", control: knob, fine: true, moves: [up(3)], calls: [inc(0.01)] },
                 { tag: "knob, inverted", control: knob + "inverted: true", moves: [up(3)], calls: [dec(0.03)] },
                 { tag: "knob, grid", control: knob, host: grid, moves: [up(3)], calls: [inc(0.75, true)] },
-                { tag: "knob, grid, fine", control: knob, host: grid, fine: true, moves: [up(3)], calls: [inc(0.25, true)] },
+                { tag: "knob, grid, fine", control: knob, host: grid, fine: true, moves: [up(3)],
+                  calls: [inc(0.25, true)] },
                 { tag: "knob, steps", control: knob + "steps: 8", moves: [up(4), up(4), up(3), up(-5), up(-2)],
                   calls: [inc(0), inc(0), dec(0)] },
                 { tag: "fader", control: fader, moves: [up(4), Qt.point(9, 0)], calls: [inc(0.04)] },
                 { tag: "fader, fine", control: fader, fine: true, moves: [up(4)], calls: [inc(0.001)] },
                 { tag: "fader, steady", control: fader + steady, moves: [up(9)], calls: [inc(0.01)] },
                 { tag: "fader, grid", control: fader, host: grid, moves: [up(2)], calls: [inc(0.5, true)] },
-                { tag: "fader, grid, steady", control: fader + steady, host: grid, moves: [up(9)], calls: [inc(0.25, true)] },
+                { tag: "fader, grid, steady", control: fader + steady, host: grid, moves: [up(9)],
+                  calls: [inc(0.25, true)] },
                 { tag: "right lowers", control: panner, moves: [Qt.point(5, 0), up(9)], calls: [dec(0.05)] },
-                { tag: "right, inverted", control: panner + "inverted: true", moves: [Qt.point(5, 0)], calls: [inc(0.05)] }
+                { tag: "right, inverted", control: panner + "inverted: true", moves: [Qt.point(5, 0)],
+                  calls: [inc(0.05)] }
             ]
         }
 
@@ -147,8 +150,8 @@ TYXMainWindow {
                 }`, "ContinuousTranslator { unnormalized: 0.25; softValue: 1 }")
             const parts = item.children[0].item.parts
             const turned = angle => [angle, 40, 30, true]
-            compare(parts, { Needle: turned(-67.5), CenterDial: turned(-67.5), Corona: turned(67.5), "Corona dash": 33.75,
-                             SoftNeedle: turned(-67.5), "SoftNeedle opacity": 0 })
+            compare(parts, { Needle: turned(-67.5), CenterDial: turned(-67.5), Corona: turned(67.5),
+                             "Corona dash": 33.75, SoftNeedle: turned(-67.5), "SoftNeedle opacity": 0 })
 
             item.prop.translator.showSoft = true
             item.prop.translator.value = 1

@@ -16,7 +16,8 @@ TYXMainWindow {
         function test_dialogsStackInTheForeground() {
             const pinned = make("Item { property bool alwaysOnTop }", root.foreground)
             const first = root.openDialog(dialog)
-            const second = root.openDialogComponentWithProperties(Qt.createComponent(dialog), false, null, { title: "Two" })
+            const component = Qt.createComponent(dialog)
+            const second = root.openDialogComponentWithProperties(component, false, null, { title: "Two" })
             compare([first.z, second.z, pinned.z], [1, 2, 4])
             compare([second.parent, second.title, second.activeFocus], [root.foreground, "Two", true])
             destroyNow(second)
@@ -83,7 +84,8 @@ TYXMainWindow {
         }
 
         function test_cacheItemFollowsTheWindowUnlessOverridden() {
-            const layers = ["", "useCache: true;"].map(more => make("TYXCacheItem { " + more + " Text {} }").children[0].layer)
+            const layers = ["", "useCache: true;"]
+                .map(more => make("TYXCacheItem { " + more + " Text {} }").children[0].layer)
             compare(layers.map(layer => layer.enabled), [false, true])
             root.cacheItems = true
             compare(layers.map(layer => layer.enabled), [true, true])

@@ -1,36 +1,52 @@
 import QtQuick 2.12
 import tyxQuick 1.0
+import "frame"
 import "look"
 
 // The frame of the gallery: the list of pages on the left, the current page (1048 x 768) beside it.
-Rectangle {
+TYXMainWindow {
     id: root
 
     property int currentPage: 0
+    // The tooltip of the control that the pointer was last on; see controls/Hint.qml.
+    property TYXTooltip tooltip
 
-    width: 1280
-    height: 800
-    color: Theme.chassis
+    useFakeAC: true
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.chassis
+    }
 
     Column {
         x: Theme.gap
         y: Theme.gap
+        width: 184
+
+        Nameplate { width: parent.width }
 
         Repeater {
             model: galleryPages
 
-            Label {
+            PageTab {
                 width: 184
-                height: 44
                 text: modelData.replace(/^\d+-/, "").replace(/-/g, " ")
-                color: index === root.currentPage ? Theme.accent : Theme.text
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: root.currentPage = index
-                }
+                buttonActive: index === root.currentPage
+                onClicked: root.currentPage = index
             }
         }
+    }
+
+    HelpBox {
+        anchors { left: battery.left; right: battery.right; bottom: battery.top; bottomMargin: 8 }
+        tooltip: root.tooltip
+    }
+
+    Battery {
+        id: battery
+        anchors { left: parent.left; bottom: parent.bottom; margins: Theme.gap }
+        width: 184
+        power: root.fakeAC
     }
 
     Loader {

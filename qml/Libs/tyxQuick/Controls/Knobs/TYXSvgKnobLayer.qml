@@ -5,7 +5,7 @@ import "Basic"
 //
 //     angleOffset                 degrees between straight down and each end of the travel
 //     normalizedCoronaAnchorPos   the value from which the corona grows: 0, or 0.5 for a bipolar knob
-//     setRotateAroundPoint(nodeId, angle, x, y, absolute)
+//     setRotateAroundPoint(nodeId, angle, x, y, true)
 //     setStrokeDashOffset(nodeId, offset)
 //     setOpacity(nodeId, opacity)
 TYXBasicKnobLayer {

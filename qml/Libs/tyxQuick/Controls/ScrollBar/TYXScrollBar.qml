@@ -92,9 +92,9 @@ MouseArea {
 
         readonly property bool vertical: bar.orientation === Qt.Vertical
         readonly property QtObject area: bar.delegate ? bar.delegate.visibleArea : null
-        readonly property bool hasContent: Values.member(bar.delegate, vertical ? "contentHeight" : "contentWidth", 0) > 0
+        readonly property real extent: Values.member(bar.delegate, vertical ? "contentHeight" : "contentWidth", 0)
         // The share of the content that is in view.
-        readonly property real ratio: hasContent ? Values.member(area, vertical ? "heightRatio" : "widthRatio", 1) : 1
+        readonly property real ratio: extent > 0 ? Values.member(area, vertical ? "heightRatio" : "widthRatio", 1) : 1
         readonly property real trackLength: (vertical ? bar.height : bar.width) - 2 * bar.margin
         readonly property real handleLength: Math.max(bar.minimumHandleSize, Math.min(ratio, 1) * trackLength)
         readonly property real handlePosition: {

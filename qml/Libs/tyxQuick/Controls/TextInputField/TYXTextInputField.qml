@@ -69,6 +69,7 @@ TextInput {
 
         readonly property var translator: Values.translator(field.prop)
         readonly property string text: Values.member(translator, "string", "")
+        property bool hadTranslator: false
         // The field's text has changed since it was last loaded or stored.
         property bool edited: false
         // Set during a load or a store, so that neither sets off the other.
@@ -110,7 +111,11 @@ TextInput {
 
         onTextChanged: if (!busy && !(edited && field.activeFocus)) load()
         // What was typed for one property must not end up in another.
-        onTranslatorChanged: if (translator || edited) load()
+        onTranslatorChanged: {
+            if (translator || hadTranslator)
+                load()
+            hadTranslator = !!translator
+        }
     }
 
     TYXMouseArea {

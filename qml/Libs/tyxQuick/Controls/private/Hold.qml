@@ -1,4 +1,4 @@
-import QtQml 2.12
+import QtQuick 2.12
 import "Values.js" as Values
 
 // Keeps a member of a translator on until it is released or destroyed. It remembers the translator rather than

@@ -1,4 +1,4 @@
-import QtQml 2.12
+import QtQuick 2.12
 
 // Passes on one signal of another object, with its first argument.
 //
