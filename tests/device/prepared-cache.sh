@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Ships a cache the way a product does: written by the gallery on this machine, put beside the device's gallery
+# as "SvgCache". The device must then draw every page on OpenGL ES without making a single field.
+# Usage: prepared-cache.sh NATIVE_GALLERY DEVICE_GALLERY SCREENSHOT_FOLDER EMULATOR...
+set -euo pipefail
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# fields_made NAME COMMAND...: runs a gallery with an empty cache location and counts the fields it announces.
+fields_made() {
+    if ! XDG_CACHE_HOME=$work/$1 "${@:2}" >"$work/$1.log" 2>&1; then
+        cat "$work/$1.log" >&2
+        return 1
+    fi
+    grep -c 'Creating texture for' "$work/$1.log" || true
+}
+
+here=$(fields_made native env -u QML2_IMPORT_PATH "$1" --screenshots "$work/screenshots")
+cp -r "$work/native/tyxQuick-gallery" "$work/SvgCache"
+cp "$2" "$work/gallery"
+there=$(fields_made device "${@:4}" "$work/gallery" --gles --screenshots "$3")
+
+echo "Fields made on this machine: $here. Made again on the device: $there."
+[ "$here" -gt 0 ] && [ "$there" -eq 0 ]
