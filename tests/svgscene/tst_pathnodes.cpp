@@ -5,10 +5,24 @@
 #include "svgscene/materials/tyxSvgGradientMaterial.h"
 #include "svgscene/nodes/tyxSvgNode.h"
 
+#include <QSGAbstractRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
+#include <utility>
+
+/// Stands where the renderer does, and keeps what it is told.
+class ChangeRecorder : public QSGAbstractRenderer
+{
+public:
+    void renderScene(GLuint) override {}
+    void nodeChanged(QSGNode*, QSGNode::DirtyState state) override { m_changes |= state; }
+    QSGNode::DirtyState take() { return std::exchange(m_changes, {}); }
+
+private:
+    QSGNode::DirtyState m_changes;
+};
 
 class PathNodesTest : public QObject
 {
@@ -64,6 +78,32 @@ private slots:
 
         m_context.reset();
         QVERIFY(isBlocked(disc(0, 0, 2), Qt::red));
+    }
+
+    void rendererIsToldWhatChanged()
+    {
+        ChangeRecorder renderer;
+        QSGRootNode root;
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED // The class is private from Qt 6 on.
+            renderer.setRootNode(&root);
+        QT_WARNING_POP
+        auto* node = new tyxSvgPathNode(m_cache.get());
+        root.appendChildNode(node);
+        const auto update = [&] {
+            node->update();
+            return renderer.take();
+        };
+        node->setPainterPath(disc(0, 0, 1));
+        update();
+
+        QCOMPARE(update(), QSGNode::DirtyState());
+        node->setBrush(Qt::red);
+        QCOMPARE(update(), QSGNode::DirtySubtreeBlocked | QSGNode::DirtyMaterial);
+        node->setOpacity(0.5);
+        QCOMPARE(update(), QSGNode::DirtyMaterial);
+        node->setPainterPath(disc(0, 0, 3));
+        QCOMPARE(update(), QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
     }
 
     void defaultPenDraws()
