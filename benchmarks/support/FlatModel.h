@@ -18,6 +18,10 @@ public:
     {
         return role == Qt::DisplayRole ? labelOf(index.row()) : QVariant();
     }
+    QMap<int, QVariant> itemData(const QModelIndex& index) const override
+    {
+        return {{Qt::DisplayRole, labelOf(index.row())}};
+    }
 
 private:
     const int m_rows;

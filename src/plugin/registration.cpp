@@ -8,6 +8,9 @@
 #include "plugin/tyxQuickFont.h"
 #include "svgscene/items/tyxSvgItem.h"
 #include "svgscene/items/tyxSvgNodeItem.h"
+#include "views/columnview/touchlist/tyxQuickTouchListDelegate.h"
+#include "views/columnview/tyxQuickColumnViewCell.h"
+#include "views/columnview/tyxQuickColumnViewColumnModel.h"
 #include "views/treeview/tyxQuickTreeView.h"
 
 #include <QQmlEngine>
@@ -17,6 +20,7 @@ namespace {
 constexpr int kMajorVersion = 1;
 constexpr int kMinorVersion = 0;
 constexpr int kMouseAreaRevision = 9;
+constexpr int kFlickableRevision = 12;
 
 template <typename T>
 void creatable(const char* uri, const char* name)
@@ -36,8 +40,9 @@ void registerQmlTypes(const char* uri)
 {
     qRegisterMetaType<tyxMimeData*>("tyxMimeData*");
 
-    // Without this, what MouseArea gained after Qt Quick 2.0, such as containsPress, would not be inherited.
+    // Without these, what the bases gained after Qt Quick 2.0, such as containsPress, would not be inherited.
     qmlRegisterRevision<QQuickMouseArea, kMouseAreaRevision>(uri, kMajorVersion, kMinorVersion);
+    qmlRegisterRevision<QQuickFlickable, kFlickableRevision>(uri, kMajorVersion, kMinorVersion);
 
     creatable<tyxQuickMouseArea>(uri, "TYXMouseArea");
     creatable<tyxQuickFont>(uri, "TYXFont");
@@ -46,6 +51,14 @@ void registerQmlTypes(const char* uri)
     creatable<tyxSvgNodeItem>(uri, "TYXSvgNode");
     creatable<tyxQuickTreeView>(uri, "TYXTreeView");
     creatable<tyxQuickTreeViewModelItem>(uri, "TYXTreeViewModelItem");
+    creatable<tyxQuickColumnView>(uri, "TYXColumnView");
+    creatable<tyxQuickColumnViewColumn>(uri, "TYXColumnViewColumn");
+    creatable<tyxQuickColumnViewHeader>(uri, "TYXColumnViewColumnHeader");
+    creatable<tyxQuickColumnViewRow>(uri, "TYXColumnViewRow");
+    creatable<tyxQuickColumnViewCell>(uri, "TYXColumnViewCell");
+    creatable<tyxQuickColumnViewColumnModel>(uri, "TYXColumnViewColumnModel");
+    creatable<tyxQuickTouchList>(uri, "TYXTouchList");
+    creatable<tyxQuickTouchListDelegate>(uri, "TYXTouchListDelegate");
     creatable<tyxQuickTouchDragHandle>(uri, "TYXTouchDragHandle");
     creatable<tyxQuickTouchDropZone>(uri, "TYXTouchDropZone");
     uncreatable<tyxMimeData>(uri, "TYXMimeData", "Only returned!");

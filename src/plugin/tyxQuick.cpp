@@ -4,6 +4,7 @@
 #include "plugin/tyxQuickRoot.h"
 #include "utils/GarbageCollection.h"
 #include "utils/logging.h"
+#include "views/columnview/touchlist/tyxQuickTouchList.h"
 
 #include <QCoreApplication>
 #include <QQmlContext>
@@ -44,4 +45,5 @@ void tyxQuick::initializeEngine(QQmlEngine* engine, const char* uri)
     engine->addImportPath(QStringLiteral("qrc:///Libs/"));
     engine->addImportPath(QStringLiteral("qrc:///Libs/tyxQuick"));
     engine->rootContext()->setContextProperty(QStringLiteral("tyxQuickRoot"), new tyxQuickRoot(engine));
+    tyxQuickTouchList::registerQmlConstants(engine->rootContext());
 }
