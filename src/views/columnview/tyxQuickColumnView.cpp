@@ -11,6 +11,9 @@ using View = tyxQuickColumnView;
 
 tyxQuickColumnView::tyxQuickColumnView(QQuickItem* parent) : QQuickFlickable(parent)
 {
+    // Qt registers only the flags type, and QML would get the argument of the policy's signal as undefined.
+    qRegisterMetaType<QItemSelectionModel::SelectionFlag>("QItemSelectionModel::SelectionFlag");
+
     setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
     setFiltersChildMouseEvents(true);
     setContentHeight(0);

@@ -17,7 +17,10 @@ public:
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QHash<int, QByteArray> roleNames() const override { return {{Name, "name"}, {Note, "note"}}; }
-    QVariant data(const QModelIndex& index, int role) const override { return record(index.row()).value(role); }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        return record(index.row()).value(role);
+    }
     QMap<int, QVariant> itemData(const QModelIndex& index) const override;
     /// Refuses the value "refused"; an invalid one takes the role away.
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;

@@ -72,7 +72,8 @@ QString ViewScene::mismatch() const
             return where + "is out of place";
         if (text(i) != index.data(RecordModel::Name).toString())
             return where + "shows " + text(i);
-        if (item->isCurrentRow() != (i == current) || item->isSelectedRow() != (selection && selection->isSelected(index)))
+        if (item->isCurrentRow() != (i == current) ||
+            item->isSelectedRow() != (selection && selection->isSelected(index)))
             return where + "is marked wrongly";
     }
     if (rowsOnDisplay().size() != expectedRows)

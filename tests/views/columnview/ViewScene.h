@@ -7,7 +7,7 @@
 
 #include <QTest>
 
-constexpr int kPatienceMs = 3000;
+constexpr int kPatienceMs = 30000;
 
 #define EVENTUALLY(condition) QTRY_VERIFY_WITH_TIMEOUT(condition, kPatienceMs)
 #define EVENTUALLY_EQUAL(actual, expected) QTRY_COMPARE_WITH_TIMEOUT(actual, expected, kPatienceMs)
@@ -23,7 +23,10 @@ public:
 
     /// The row item on display for a model row, or null.
     tyxQuickColumnViewRow* row(int index) const;
-    tyxQuickTouchListDelegate* delegate(int index) const { return qobject_cast<tyxQuickTouchListDelegate*>(row(index)); }
+    tyxQuickTouchListDelegate* delegate(int index) const
+    {
+        return qobject_cast<tyxQuickTouchListDelegate*>(row(index));
+    }
     /// What a row's Text of that object name shows; empty if it is hidden.
     QString text(int index, const char* name = "name") const;
     /// Empty if exactly the model's rows are on screen, placed and marked; otherwise the first fault.

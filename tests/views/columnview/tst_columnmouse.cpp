@@ -2,6 +2,8 @@
 
 using namespace tyxtest;
 
+Q_DECLARE_METATYPE(Qt::MouseButton)
+
 namespace {
 
 // All on row 3.

@@ -58,7 +58,8 @@ private slots:
             QElapsedTimer waited;
             for (waited.start(); !scene.mismatch().isEmpty() && !waited.hasExpired(kPatienceMs);)
                 QCoreApplication::processEvents();
-            QVERIFY2(scene.mismatch().isEmpty(), qPrintable(QString("step %1: %2").arg(step).arg(scene.mismatch())));
+            QVERIFY2(scene.mismatch().isEmpty(),
+                     qPrintable(QString("step %1: %2").arg(step).arg(scene.mismatch())));
         }
     }
 };

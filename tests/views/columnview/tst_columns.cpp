@@ -63,15 +63,19 @@ private slots:
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("expected");
-        const auto add = [](const char* change, const char* expected) { QTest::newRow(change) << change << expected; };
+        const auto add = [](const char* change, const char* expected) {
+            QTest::newRow(change) << change << expected;
+        };
         add("view.columnSpacing = 10", "name:0@0 note:1@110 unlisted:2@270");
         add("second.visible = false", "name:0@0 unlisted:2@100");
         add("view.moveColumn(0, 2, false)", "note:0@0 unlisted:1@150 name:2@230");
         add("view.moveColumn(0, 3, true); view.moveColumn(-1, 0, true); view.insertColumn(0, null);"
-            "view.insertColumn(0, third)", "name:0@0 note:1@100 unlisted:2@250");
+            "view.insertColumn(0, third)",
+            "name:0@0 note:1@100 unlisted:2@250");
         add("view.moveColumn(0, 2, false); view.insertColumn(1, extraColumn.createObject(null)); gc()",
             "note:0@0 extra:1@150 unlisted:2@210 name:3@290");
-        add("view.insertColumn(99, extraColumn.createObject(null))", "name:0@0 note:1@100 unlisted:2@250 extra:3@330");
+        add("view.insertColumn(99, extraColumn.createObject(null))",
+            "name:0@0 note:1@100 unlisted:2@250 extra:3@330");
         add("view.columns = [third, first]", "unlisted:0@0 name:1@80");
     }
 
@@ -125,7 +129,9 @@ private slots:
 
     void theLastHideableColumnIsPinned()
     {
-        const auto isHideableAfter = [&](const QString& change) { return m_scene->eval(change + "; first.hideable").toBool(); };
+        const auto isHideableAfter = [&](const QString& change) {
+            return m_scene->eval(change + "; first.hideable").toBool();
+        };
         QVERIFY(isHideableAfter("view.preventNoVisibleColumns = true; third.visible = false"));
         QVERIFY(!isHideableAfter("second.visible = false"));
         QVERIFY(isHideableAfter("second.visible = true"));

@@ -23,9 +23,11 @@ private slots:
         add("loading", "");
         add("a current row without a height of its own", "view.currentRowIndex = 2");
         add("a height but no current row", "view.selectedRowHeight = 60");
-        add("a taller current row", "view.selectedRowHeight = 90; view.currentRowIndex = 3; view.contentY = 130");
+        add("a taller current row",
+            "view.selectedRowHeight = 90; view.currentRowIndex = 3; view.contentY = 130");
         add("a smaller current row", "view.selectedRowHeight = 1; view.currentRowIndex = 3");
-        add("a smaller current row above", "view.selectedRowHeight = 1; view.currentRowIndex = 3; view.contentY = 205");
+        add("a smaller current row above",
+            "view.selectedRowHeight = 1; view.currentRowIndex = 3; view.contentY = 205");
         add("new spacing", "view.rowSpacing = 7");
         add("a taller header", "head.height = 75");
         add("no header", "view.header = null");
@@ -36,7 +38,8 @@ private slots:
         add("inserting above the current row", "view.currentRowIndex = 4; records.insert(1, 2)");
         add("removing above the current row", "view.currentRowIndex = 4; records.remove(0, 2)");
         add("moving the last row to the top", "view.currentRowIndex = 4; records.move(99, 0)");
-        add("changes while hidden", "view.visible = false; records.remove(0); view.rowHeight = 33; view.visible = true");
+        add("changes while hidden",
+            "view.visible = false; records.remove(0); view.rowHeight = 33; view.visible = true");
         add("losing the selection model", "view.currentRowIndex = 2; view.selectionModel = null");
     }
 
@@ -81,7 +84,8 @@ private slots:
     void aSlowPassIsFinishedInLaterTurns()
     {
         for (tyxQuickColumnViewRow* row : m_view->visibleRows())
-            connect(row, &QQuickItem::yChanged, [] { QTest::qSleep(tyxQuickColumnView::kMaxMillisecondsPerUpdate + 1); });
+            connect(row, &QQuickItem::yChanged,
+                    [] { QTest::qSleep(tyxQuickColumnView::kMaxMillisecondsPerUpdate + 1); });
         m_view->setRowSpacing(-1);
         QCOMPARE(m_scene->row(9)->y(), 210.0);
         VERIFY_SHOWS_MODEL(m_scene);
@@ -94,9 +98,11 @@ private slots:
         model->onFetched = [&](int row) { fetched << row; };
         emit model->dataChanged(model->index(20), model->index(30));
         emit model->dataChanged({}, {});
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(
-            R"(^void tyxQuickColumnView::updateModelData\(const QModelIndex&, const QModelIndex&, )"
-            R"(const QVector<int>&\) Unable to modify range: QModelIndex\(3,0)"));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(
+                R"(^void tyxQuickColumnView::updateModelData\(const QModelIndex&, const QModelIndex&, )"
+                R"(const QVector<int>&\) Unable to modify range: QModelIndex\(3,0)"));
         emit model->dataChanged(model->index(3), model->index(2));
         emit model->dataChanged(model->index(6), model->index(7));
         QCOMPARE(fetched, QList<int>({6, 7, 8, 9}));
@@ -118,7 +124,9 @@ private slots:
         QTest::addColumn<QString>("call");
         QTest::addColumn<double>("contentY");
         QTest::addColumn<int>("current");
-        const auto add = [](const char* name, const char* call, double y, int current) { QTest::newRow(name) << call << y << current; };
+        const auto add = [](const char* name, const char* call, double y, int current) {
+            QTest::newRow(name) << call << y << current;
+        };
         add("not to a row in view", "view.positionViewAtIndex(14)", 200, 12);
         add("up to below the header", "view.positionViewAtIndex(3)", 60, 12);
         add("down to the bottom edge", "view.positionViewAtIndex(30)", 425, 12);
@@ -148,7 +156,8 @@ private slots:
         VERIFY_SHOWS_MODEL(m_scene);
         QCOMPARE(m_view->getRowIndexFromMousePosition(5, 85), 2);
         QCOMPARE(m_view->getRowIndexFromMousePosition(5, 90), -1);
-        QCOMPARE(m_view->getRowDataForRowAtMousePosition(5, 65).toMap(), QVariantMap({{"name", "r102"}, {"note", "n102"}}));
+        QCOMPARE(m_view->getRowDataForRowAtMousePosition(5, 65).toMap(),
+                 QVariantMap({{"name", "r102"}, {"note", "n102"}}));
         QVERIFY(!m_view->getRowDataForRowAtMousePosition(5, 150).isValid());
     }
 
@@ -156,9 +165,10 @@ private slots:
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("asynchronous");
-        for (const char* change : {"view.model = spare", "view.model = null", "records.remove(0, 60)", "records.refill(5)",
-                                   "view.contentY = 0", "view.asynchronous = !view.asynchronous", "view.columns = [second, first]",
-                                   "view.insertColumn(1, extraColumn.createObject(null))"}) {
+        for (const char* change :
+             {"view.model = spare", "view.model = null", "records.remove(0, 60)", "records.refill(5)",
+              "view.contentY = 0", "view.asynchronous = !view.asynchronous", "view.columns = [second, first]",
+              "view.insertColumn(1, extraColumn.createObject(null))"}) {
             QTest::addRow("%s, inline", change) << change << false;
             QTest::addRow("%s, asynchronous", change) << change << true;
         }
@@ -172,9 +182,10 @@ private slots:
         spare->setParent(m_scene.get());
         m_scene->expose("spare", spare);
         m_view->setAsynchronous(asynchronous);
-        m_scene->eval("whenShown = function (name) { if (name === 'r53') { whenShown = null; " + change + " } }");
+        m_scene->eval("whenShown = function (name) { if (name === 'r53') { root.whenShown = null; " + change +
+                      " } }");
         m_view->setContentY(1000);
-        EVENTUALLY(m_scene->eval("whenShown === null").toBool());
+        EVENTUALLY(m_scene->eval("!whenShown").toBool());
         tyxtest::runDeferredDeletes();
         VERIFY_SHOWS_MODEL(m_scene);
     }
@@ -204,8 +215,9 @@ private slots:
     void hasNoRowsWith_data()
     {
         QTest::addColumn<QString>("change");
-        for (const char* change : {"view.rowHeight = 0", "view.rowHeight = NaN", "view.rowSpacing = -20", "view.rowDelegate = null",
-                                   "view.rowDelegate = plainItem", "second.delegate = null; view.rowDelegate = otherRow"})
+        for (const char* change : {"view.rowHeight = 0", "view.rowHeight = NaN", "view.rowSpacing = -20",
+                                   "view.rowDelegate = null", "view.rowDelegate = plainItem",
+                                   "second.delegate = null; view.rowDelegate = otherRow"})
             QTest::newRow(change) << change;
     }
 
@@ -214,7 +226,8 @@ private slots:
         QFETCH(QString, change);
         m_scene->eval(change + "; view.scrollPage(false, true); view.positionViewAtIndex(50)");
         QVERIFY(m_view->visibleRows().isEmpty());
-        m_scene->eval("view.rowHeight = 20; view.rowSpacing = 0; view.rowDelegate = otherRow; second.delegate = noteCell");
+        m_scene->eval("view.rowHeight = 20; view.rowSpacing = 0; view.rowDelegate = otherRow; "
+                      "second.delegate = noteCell");
         VERIFY_SHOWS_MODEL(m_scene);
     }
 };

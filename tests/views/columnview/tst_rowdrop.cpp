@@ -53,7 +53,8 @@ private slots:
         QVERIFY(m_list->containsDrag());
         QCOMPARE(m_list->contentY(), 0.0);
         QCOMPARE(dropPossible(), "true main");
-        QCOMPARE(m_scene->delegate(4)->passingDragInfo().keys().join(' '), "dragKeys dropKeys globalPosition matchingKeys payload");
+        QCOMPARE(m_scene->delegate(4)->passingDragInfo().keys().join(' '),
+                 "dragKeys dropKeys globalPosition matchingKeys payload");
         QVERIFY(m_scene->delegate(3)->passingDragInfo().isEmpty());
 
         m_pointer->release();
@@ -91,9 +92,9 @@ private slots:
         const QRectF inside(0, 150, 400, 50);
         const QRectF below(0, 200, 400, 1);
         const int between = List::Above | List::Below;
-        const Case cases[] = {{List::Any, 10, above}, {List::Any, 11, inside}, {List::Any, 39, inside}, {List::Any, 40, below},
-                              {between, 25, above}, {between, 26, below}, {List::Above, 49, above}, {List::Below, 1, below},
-                              {List::None, 20, {}}};
+        const Case cases[] = {{List::Any, 10, above},   {List::Any, 11, inside}, {List::Any, 39, inside},
+                              {List::Any, 40, below},   {between, 25, above},    {between, 26, below},
+                              {List::Above, 49, above}, {List::Below, 1, below}, {List::None, 20, {}}};
         QVERIFY(pickUp());
         for (const Case& each : cases) {
             m_scene->rootObject()->setProperty("accepted", each.accepted);
@@ -108,7 +109,9 @@ private slots:
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("movesOn");
-        const auto add = [](const char* name, const char* change, bool movesOn) { QTest::newRow(name) << change << movesOn; };
+        const auto add = [](const char* name, const char* change, bool movesOn) {
+            QTest::newRow(name) << change << movesOn;
+        };
         add("without a key of the same case", "dropKeys = ['B']", true);
         add("once dragging is switched off", "view.itemDragEnabled = false", true);
         add("once the handle is gone", "delete", true);

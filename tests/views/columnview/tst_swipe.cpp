@@ -74,7 +74,8 @@ private slots:
         QFETCH(Device, device);
         const auto pointer = makePointer(device, m_scene.get());
         pointer->drag({50, kY}, {110, kY});
-        QCOMPARE(row()->getSwipeActionState(List::SwipeRight), m_scene->eval("SwipeActionStateShowsButton").toString());
+        QCOMPARE(row()->getSwipeActionState(List::SwipeRight),
+                 m_scene->eval("SwipeActionStateShowsButton").toString());
         EVENTUALLY_EQUAL(row()->x(), 100.0);
         QCOMPARE(colourAt(95), QColor(Qt::blue));
         pointer->click({50, kY});
@@ -109,8 +110,9 @@ private slots:
     void anOpenRowClosesWithoutACommit_data()
     {
         QTest::addColumn<QString>("cause");
-        for (const char* cause : {"swiping back", "view.currentRowIndex = 5", "records.insert(0)", "action.valid = false",
-                                  "action.enabled = false", "action.abort()", "view.contentY = 2000"})
+        for (const char* cause :
+             {"swiping back", "view.currentRowIndex = 5", "records.insert(0)", "action.valid = false",
+              "action.enabled = false", "action.abort()", "view.contentY = 2000"})
             QTest::newRow(cause) << cause;
     }
 
@@ -180,7 +182,8 @@ private slots:
     void aSwipeDuringTheFadeFinishesTheReset()
     {
         swipeLeft(300);
-        connect(action(), &QQuickItem::stateChanged, this, [this] { m_scene->rootObject()->setProperty("duration", 1000000); });
+        connect(action(), &QQuickItem::stateChanged, this,
+                [this] { m_scene->rootObject()->setProperty("duration", 1000000); });
         EVENTUALLY_EQUAL(state(), "INACTIVE");
         QCOMPARE(m_scene->takeLog(), "commit r2");
 
@@ -221,7 +224,8 @@ private slots:
     void aForcedMessageCommitsNothingAndLeavesTheRowInPlace()
     {
         m_scene->expose("action", action());
-        m_scene->eval("duration = 1000000; action.doneTextDuration = 1000000; action.forceCommitMessage(false)");
+        m_scene->eval(
+            "duration = 1000000; action.doneTextDuration = 1000000; action.forceCommitMessage(false)");
         EVENTUALLY_EQUAL(colourAt(20), QColor(Qt::red));
         QCOMPARE(row()->x(), 0.0);
         m_scene->eval("duration = 20; action.doneTextDuration = 20; action.forceCommitMessage(true)");
@@ -235,7 +239,9 @@ private slots:
         QQmlComponent* proper = row()->swipeLeftAction();
         QTest::ignoreMessage(QtCriticalMsg, "Failed to instantiate TYXTouchListDelegate's swipe action.");
         row()->setSwipeLeftAction(m_scene->byId<QQmlComponent>("noItem"));
-        QTest::ignoreMessage(QtCriticalMsg, "The type of TYXTouchListDelegate's swipe action must be 'TYXTouchListSwipeAction'.");
+        QTest::ignoreMessage(
+            QtCriticalMsg,
+            "The type of TYXTouchListDelegate's swipe action must be 'TYXTouchListSwipeAction'.");
         row()->setSwipeLeftAction(m_scene->byId<QQmlComponent>("plainItem"));
         row()->setSwipeLeftAction(nullptr);
         QCOMPARE(action(), before.data());

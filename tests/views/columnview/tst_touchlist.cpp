@@ -96,8 +96,8 @@ private slots:
     {
         QTest::addColumn<QString>("interruption");
         QTest::addColumn<bool>("swiping");
-        for (const char* interruption : {"cancel", "view.contentY = 2000", "records.insert(0)", "view.asynchronous = true",
-                                         "view.enabled = false"}) {
+        for (const char* interruption : {"cancel", "view.contentY = 2000", "records.insert(0)",
+                                         "view.asynchronous = true", "view.enabled = false"}) {
             QTest::addRow("%s, resting", interruption) << interruption << false;
             QTest::addRow("%s, swiping", interruption) << interruption << true;
         }
@@ -128,7 +128,8 @@ private slots:
     void theCurrentRowStartsAtTheDefaultAndCanBeCleared()
     {
         QCOMPARE(m_list->currentRowIndex(), 0);
-        m_scene->eval("view.model = null; view.defaultRowIndex = 3; view.currentRowIndexSetPolicy = 3; view.model = records");
+        m_scene->eval("view.model = null; view.defaultRowIndex = 3; view.currentRowIndexSetPolicy = 3; "
+                      "view.model = records");
         QVERIFY(m_scene->row(3)->isCurrentRow() && m_scene->row(3)->isSelectedRow());
         m_list->setCurrentRowIndex(-1);
         QVERIFY(!m_list->selectionModel()->hasSelection());
@@ -175,7 +176,8 @@ private slots:
 
     void aRowsOwnHandlerMayReplaceTheModel()
     {
-        m_scene->eval("whenShown = function (name) { if (name === 'r22') view.model = null }; view.contentY = 1000");
+        m_scene->eval(
+            "whenShown = function (name) { if (name === 'r22') view.model = null }; view.contentY = 1000");
         runDeferredDeletes();
         QVERIFY(!m_list->model());
         VERIFY_SHOWS_MODEL(m_scene);
@@ -197,7 +199,8 @@ private slots:
         list.setModel(m_scene->model.get());
         list.setVisible(false);
         list.setRowHeight(50);
-        QTest::ignoreMessage(QtWarningMsg, "Unable to create a delegate for TYXTouchList in an invalid context.");
+        QTest::ignoreMessage(QtWarningMsg,
+                             "Unable to create a delegate for TYXTouchList in an invalid context.");
         list.setVisible(true);
         QVERIFY(list.visibleRows().isEmpty());
     }
@@ -205,7 +208,9 @@ private slots:
     void draggingNeedsAHandle()
     {
         QVERIFY(m_list->itemDragEnabled());
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^tyxQuickTouchList.* Unable to enable drag without drag handle"));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression("^tyxQuickTouchList.* Unable to enable drag without drag handle"));
         QVERIFY(!m_scene->eval("other.itemDragEnabled = true; other.itemDragEnabled").toBool());
     }
 };

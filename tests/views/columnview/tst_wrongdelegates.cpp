@@ -30,10 +30,15 @@ private slots:
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("message");
-        const char* const notACell = "tyxQuickColumnViewColumn delegate is not of type tyxQuickColumnViewCell (TYXColumnViewCell)";
-        QTest::newRow("cell of a new row") << "Table.qml" << "view.model = null; first.delegate = plainItem; view.model = records" << notACell;
-        QTest::newRow("cell of a shown row") << "Table.qml" << "first.delegate = plainItem" << notACell;
-        QTest::newRow("touch list row") << "List.qml" << "view.rowDelegate = plainItem"
+        const char* const notACell =
+            "tyxQuickColumnViewColumn delegate is not of type tyxQuickColumnViewCell (TYXColumnViewCell)";
+        QTest::newRow("cell of a new row")
+            << "Table.qml"
+            << "view.model = null; first.delegate = plainItem; view.model = records" << notACell;
+        QTest::newRow("cell of a shown row") << "Table.qml"
+                                             << "first.delegate = plainItem" << notACell;
+        QTest::newRow("touch list row") << "List.qml"
+                                        << "view.rowDelegate = plainItem"
                                         << "TYXTouchList's delegate must be of type 'TYXTouchListDelegate'.";
     }
 
@@ -48,8 +53,9 @@ private slots:
             return;
         }
 
-        QStringList command = QProcess::splitCommand(TEST_EMULATOR);
-        command << QCoreApplication::applicationFilePath() << QString("endTheProcess:") + QTest::currentDataTag();
+        QStringList command = QProcess::splitCommand(QString(TEST_EMULATOR));
+        command << QCoreApplication::applicationFilePath()
+                << QString("endTheProcess:") + QTest::currentDataTag();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("TYX_TEST_VICTIM", "1");
         QProcess victim;

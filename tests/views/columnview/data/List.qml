@@ -6,7 +6,7 @@ Item {
     id: root
 
     property var log: []
-    readonly property int notifiedCurrentRow: view.currentRowIndex
+    readonly property int notifiedCurrentRow: view ? view.currentRowIndex : -1
     property int accepted: TYXTouchList.Any
     property var dropKeys: ["b", "c"]
     property int duration: 20

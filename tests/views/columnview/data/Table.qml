@@ -7,7 +7,7 @@ Item {
     id: root
 
     property var log: []
-    readonly property int notifiedCurrentRow: view.currentRowIndex
+    readonly property int notifiedCurrentRow: view ? view.currentRowIndex : -1
     property int rowsCreated: 0
     property int rowDelay: 0
     // Called, if set, from inside a name cell's handler when it gets a value.
@@ -60,7 +60,7 @@ Item {
 
     TYXColumnViewColumnModel {
         id: chooser
-        columns: view.columns
+        columns: view ? view.columns : undefined
     }
 
     Repeater {
