@@ -50,7 +50,7 @@ Item {
             prop: speakers
 
             KeyCap { tint: Theme.line }
-            Readout { font.bold: true }
+            TYXCenteredTextLayer { color: Theme.text; font { family: Theme.fontFamily; pixelSize: 13; bold: true } }
             Hint { title: "Speakers"; text: "A TYXCycleButton steps through a list."; shortcut: "Right click: back" }
         }
 
