@@ -9,6 +9,8 @@ tyxQuickDialog::tyxQuickDialog(QQuickItem* content, Qt::WindowModality modality)
     setModality(modality);
     setTransientParent(content->window());
     resize(static_cast<int>(content->width()), static_cast<int>(content->height()));
+    // In two steps, because the item's layer would hold it in its former window.
+    content->setParentItem(nullptr);
     content->setParentItem(contentItem());
     // JavaScript collects an object without a parent, even one that is on screen.
     if (!content->parent())

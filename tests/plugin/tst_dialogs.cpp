@@ -53,6 +53,13 @@ private slots:
         QTRY_VERIFY(dialog.isGone());
     }
 
+    void anItemWithALayerLeavesItsFormerWindow()
+    {
+        const Opened dialog = open("tyxQuickRoot.openDialog(layered)");
+        QCOMPARE(m_scene->byId("layered")->window(), dialog.window);
+        QCOMPARE(dialog.window->grabWindow().pixelColor(20, 20), QColor(Qt::red));
+    }
+
     void anItemWithoutParentSurvivesGarbageCollection()
     {
         const Opened dialog = open("open(null, Qt.ApplicationModal)");

@@ -13,6 +13,17 @@ Item {
             tyxQuickRoot.openDialog(item)
     }
 
+    Rectangle {
+        id: layered
+
+        signal close()
+
+        width: 40
+        height: 40
+        color: "red"
+        layer.enabled: true
+    }
+
     Component {
         id: content
 
