@@ -28,7 +28,8 @@ Q_CONSTRUCTOR_FUNCTION(logLibraryLoad)
 
 tyxQuick::tyxQuick()
 {
-    void* collector = QCoreApplication::instance()->property("tyx::GarbageCollection").value<void*>();
+    const QObject* application = QCoreApplication::instance();
+    void* collector = application ? application->property("tyx::GarbageCollection").value<void*>() : nullptr;
     tyx::GarbageCollection::s_theGarbageCollection = static_cast<tyx::GarbageCollection*>(collector);
 }
 

@@ -11,8 +11,7 @@ namespace tyxUtils::formatting {
 /// The largest unit that formatFileBytes() may choose.
 enum MaxDisplayUnits : int { Megabytes = 0, Gigabytes = 1, Terabytes = 2 };
 
-/// "1.5 GB", in the default locale. Anything up to a tenth of a megabyte is "0.1 MB", and nothing is "0.0
-/// MB".
+/// "1.5 GB", in the default locale. Only no bytes at all give "0.0 MB"; a few give "0.1 MB".
 QString formatFileBytes(qint64 bytes, MaxDisplayUnits maxUnits);
 
 /// "01:05", and "1:02:05" from an hour on.

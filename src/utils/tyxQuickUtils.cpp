@@ -54,6 +54,8 @@ QQuickItem* createItemFromComponent(QQmlComponent* component, QQmlContext* conte
 QQmlContext* getCreationContext(QQmlComponent* component, QMap<QString, QVariant> properties,
                                 QQmlContext* parentContext)
 {
+    if (!parentContext && !component)
+        return nullptr;
     if (!parentContext)
         parentContext = component->creationContext();
     // A component made in C++ has no creation context, only an engine.

@@ -17,7 +17,7 @@ namespace tyxQuickUtils {
 QQuickItem* createItemFromComponent(QQmlComponent* component, QQmlContext* context,
                                     QMap<QString, QVariant> properties, bool incubate = false);
 
-/// A new context that holds the properties. The caller owns it.
+/// A new context that holds the properties. The caller owns it. Null if both pointers are.
 QQmlContext* getCreationContext(QQmlComponent* component, QMap<QString, QVariant> properties,
                                 QQmlContext* parentContext);
 

@@ -14,6 +14,10 @@ class PluginTest : public QObject
 {
     Q_OBJECT
 
+public:
+    /// A plug-in loader may come before the application object.
+    static void initMain() { const tyxQuick tooEarly; }
+
 private slots:
     // First, because a process makes the plug-in object only at its first import.
     void theImportPublishesTheHostsCollectorToTheLinkedLibrary()

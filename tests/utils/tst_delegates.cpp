@@ -72,6 +72,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Component is not ready"));
         QVERIFY(!createItemFromComponent(component(engine, "Broken {}"), nullptr, {}, incubate));
         QVERIFY(!createItemFromComponent(nullptr, nullptr, {}, incubate));
+        QVERIFY(!getCreationContext(nullptr, {}, nullptr));
 
         QQuickItem withoutContext;
         setContextPropertyFor(&withoutContext, "row", 1);
