@@ -13,6 +13,7 @@
 #include "views/columnview/tyxQuickColumnViewColumnModel.h"
 #include "views/treeview/tyxQuickTreeView.h"
 
+#include <QAbstractItemModel>
 #include <QQmlEngine>
 
 namespace {
@@ -39,6 +40,13 @@ void uncreatable(const char* uri, const char* name, const char* reason)
 void registerQmlTypes(const char* uri)
 {
     qRegisterMetaType<tyxMimeData*>("tyxMimeData*");
+
+    // QML takes an object declared in place, like `model: ListModel {}`, only for a type that it knows.
+#if QT_VERSION >= QT_VERSION_CHECK(5, 14, 0)
+    qmlRegisterAnonymousType<QAbstractItemModel>(uri, kMajorVersion);
+#else
+    qmlRegisterType<QAbstractItemModel>();
+#endif
 
     // Without these, what the bases gained after Qt Quick 2.0, such as containsPress, would not be inherited.
     qmlRegisterRevision<QQuickMouseArea, kMouseAreaRevision>(uri, kMajorVersion, kMinorVersion);
