@@ -1,5 +1,6 @@
 #include "views/treeview/TreeContextProperties.h"
 
+#include "utils/tyxQuickUtils.h"
 #include "views/treeview/tyxQuickTreeItem.h"
 #include "views/treeview/tyxQuickTreeViewModelItem.h"
 
@@ -83,4 +84,12 @@ QVariantMap TreeContextProperties::toMap(const Values& values)
 QVariantMap TreeContextProperties::contextPropertiesForVisibleItem(const tyxQuickTreeItem* item, int row)
 {
     return toMap(valuesForRow(item, row));
+}
+
+void TreeContextProperties::updateContextPropertiesForVisibleItem(QQuickItem* item,
+                                                                  const QVariantMap& properties)
+{
+    const QPointer<QQuickItem> guarded(item);
+    for (auto property = properties.begin(); property != properties.end(); ++property)
+        tyxQuickUtils::setContextPropertyFor(guarded, property.key(), property.value());
 }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+class QQuickItem;
 class tyxQuickTreeItem;
 
 /// What a tree view's delegate sees: its row's roles, and seven values that hide roles of the same names.
@@ -30,4 +31,5 @@ struct TreeContextProperties
     static Values valuesForRoles(const tyxQuickTreeItem* item, const QVector<int>& roles);
     static QVariantMap toMap(const Values& values);
     static QVariantMap contextPropertiesForVisibleItem(const tyxQuickTreeItem* item, int row);
+    static void updateContextPropertiesForVisibleItem(QQuickItem* item, const QVariantMap& properties);
 };

@@ -11,7 +11,7 @@ namespace {
 
 using Context = TreeContextProperties;
 
-void updateContextPropertiesForVisibleItem(const QPointer<QQuickItem>& item, const Context::Values& values)
+void writeValues(const QPointer<QQuickItem>& item, const Context::Values& values)
 {
     for (const auto& [name, value] : values) {
         // A delegate keeps its model item, and a context adds a connection each time it is given an object.
@@ -117,20 +117,43 @@ void TreeDelegates::cache(const Shown& shown)
 
 void TreeDelegates::prependVisibleItems(int first, double width)
 {
-    while (!m_shown.empty() && m_shown.front().row > first && !rowsChanged()) {
+    while (!m_shown.empty() && m_shown.front().row > first && canShow(m_shown.front().row - 1)) {
         const int row = m_shown.front().row - 1;
-        getVisibleItem(m_shown.emplace_front(), row, width);
+        show(m_shown.emplace_front(), row, width);
     }
 }
 
 void TreeDelegates::appendVisibleItems(int first, int last, double width)
 {
-    for (int row = m_shown.empty() ? first : m_shown.back().row + 1; row <= last && !rowsChanged(); ++row)
-        getVisibleItem(m_shown.emplace_back(), row, width);
+    for (int row = m_shown.empty() ? first : m_shown.back().row + 1; row <= last && canShow(row); ++row)
+        show(m_shown.emplace_back(), row, width);
+}
+
+QQuickItem* TreeDelegates::getVisibleItem(int row, double width)
+{
+    Shown shown;
+    if (canShow(row))
+        show(shown, row, width);
+    return shown.item;
+}
+
+void TreeDelegates::clearVisibleItems()
+{
+    for (Shown& shown : m_shown)
+        shown.modelItem = nullptr;
+    cacheVisibleItems();
+    deleteDiscarded();
+}
+
+void TreeDelegates::clearVisibleItemsCache()
+{
+    for (const Items& items : std::exchange(m_cache, {}))
+        m_discarded.insert(m_discarded.end(), items.begin(), items.end());
+    deleteDiscarded();
 }
 
 /// The entry is in the list from the start, so that it gets the notes that its own delegate's handlers cause.
-void TreeDelegates::getVisibleItem(Shown& shown, int row, double width)
+void TreeDelegates::show(Shown& shown, int row, double width)
 {
     const tyxQuickTreeItem* treeItem = m_mirror.getVisibleTreeItem(row);
     shown.row = row;
@@ -144,7 +167,7 @@ void TreeDelegates::getVisibleItem(Shown& shown, int row, double width)
 
     shown.item = getVisibleItemFromCache(shown.modelItem);
     if (shown.item) {
-        updateContextPropertiesForVisibleItem(shown.item, values);
+        writeValues(shown.item, values);
         shown.item->setVisible(true);
     } else {
         const QVariantMap properties = Context::toMap(values);
@@ -186,9 +209,9 @@ void TreeDelegates::writeOutdated()
             continue;
         const tyxQuickTreeItem* treeItem = m_mirror.getVisibleTreeItem(shown.row);
         const QVector<int> roles = std::exchange(shown.outdatedRoles, {});
-        updateContextPropertiesForVisibleItem(shown.item, std::exchange(shown.allOutdated, false)
-                                                              ? Context::valuesForRow(treeItem, shown.row)
-                                                              : Context::valuesForRoles(treeItem, roles));
+        writeValues(shown.item, std::exchange(shown.allOutdated, false)
+                                    ? Context::valuesForRow(treeItem, shown.row)
+                                    : Context::valuesForRoles(treeItem, roles));
     }
 }
 

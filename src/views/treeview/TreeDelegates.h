@@ -13,8 +13,8 @@
 
 /// The delegates of a tree view: those of the rows in the viewport, and a cache of spare ones per model item.
 ///
-/// Touching a delegate runs its bindings and handlers, which may do anything to the view. So only
-/// updateVisibleItems() touches them, and it must not be entered twice; the other functions just take notes.
+/// Touching a delegate runs its bindings and handlers, which may do anything to the view. So changes
+/// only leave notes, for updateVisibleItems() to act on.
 class TreeDelegates
 {
 public:
@@ -41,10 +41,21 @@ public:
                                  const QVector<int>& roles);
     void updateWidthOfVisibleItems(double width) { m_newWidth = width; }
 
-    /// Gives each row in the viewport a delegate. Stops early if a handler changes the rows.
-    void updateVisibleItems(const Viewport& viewport);
-
     QQuickItem* visibleItemAtContentYPosition(double position, bool extendedBoundaries) const;
+    QQuickItem* getVisibleItemFromCache(const ModelItem* modelItem);
+
+    // These touch delegates: none may be called while another runs. They stop if a handler changes the rows.
+
+    /// Gives each row in the viewport a delegate.
+    void updateVisibleItems(const Viewport& viewport);
+    void cacheVisibleItems();
+    void cacheVisibleItemsOutsideRange(int first, int last);
+    void prependVisibleItems(int first, double width);
+    void appendVisibleItems(int first, int last, double width);
+    /// A delegate for the row, which is not counted among the shown ones.
+    QQuickItem* getVisibleItem(int row, double width);
+    void clearVisibleItems();
+    void clearVisibleItemsCache();
 
 private:
     Q_DISABLE_COPY(TreeDelegates)
@@ -63,13 +74,9 @@ private:
     };
 
     bool rowsChanged() const { return m_revision != m_mirror.revision(); }
-    void cacheVisibleItems();
-    void cacheVisibleItemsOutsideRange(int first, int last);
+    bool canShow(int row) const { return !rowsChanged() && m_mirror.getVisibleTreeItem(row); }
     void cache(const Shown& shown);
-    void prependVisibleItems(int first, double width);
-    void appendVisibleItems(int first, int last, double width);
-    void getVisibleItem(Shown& shown, int row, double width);
-    QQuickItem* getVisibleItemFromCache(const ModelItem* modelItem);
+    void show(Shown& shown, int row, double width);
     QQuickItem* create(QQmlComponent* component, const QVariantMap& properties);
     void writeOutdated();
     void deleteDiscarded();

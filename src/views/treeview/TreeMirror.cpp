@@ -50,7 +50,7 @@ void TreeMirror::removeModelItem(const ModelItem* modelItem)
 
 const QAbstractItemModel* TreeMirror::mirroredModel(const ModelItem* modelItem) const
 {
-    return sectionOf(modelItem).model;
+    return modelItems().contains(const_cast<ModelItem*>(modelItem)) ? sectionOf(modelItem).model : nullptr;
 }
 
 bool TreeMirror::hasNewRoot(const ModelItem* modelItem) const
@@ -84,11 +84,17 @@ void TreeMirror::clearTreeItems(const ModelItem* modelItem)
     section.model = nullptr;
 }
 
+void TreeMirror::clearTreeItems()
+{
+    for (Section& section : m_sections)
+        qDeleteAll(detach(section, topNodes(section), 0, section.topCount - 1));
+}
+
 void TreeMirror::addBranch(ModelItem* modelItem, const QModelIndex& index, int row)
 {
     if (!index.isValid())
         return;
-    if (!modelItem || mirroredModel(modelItem) != index.model()) {
+    if (mirroredModel(modelItem) != index.model()) {
         qWarning() << "Corresponding tyxQuickTreeViewItem was not found for index" << index;
         return;
     }
@@ -112,6 +118,17 @@ void TreeMirror::appendBranch(const QModelIndex& index)
     addBranch(getModelItem(index), index, kInsertBehindLast);
 }
 
+void TreeMirror::removeBranch(const QModelIndex& index)
+{
+    for (Section& section : m_sections) {
+        if (tyxQuickTreeItem* item = find(section, index)) {
+            childrenChanged(section, item->parentItem(), -1);
+            item->parentItem()->removeChild(item);
+            delete item;
+        }
+    }
+}
+
 void TreeMirror::addChildren(const QAbstractItemModel* model, const QModelIndex& parent, int first, int last)
 {
     bool modelFound = false;
@@ -120,9 +137,16 @@ void TreeMirror::addChildren(const QAbstractItemModel* model, const QModelIndex&
         if (section.model != model)
             continue;
         modelFound = true;
-        if (const Siblings siblings = childrenOf(section, parent); siblings.parent) {
-            parentFound = true;
+        const Siblings siblings = childrenOf(section, parent);
+        if (!siblings.parent)
+            continue;
+        parentFound = true;
+        // The search for duplicates is worth its price only if the model has too few rows for all to be new.
+        if (siblings.count + last - first < model->rowCount(parent)) {
             attach(section, siblings, first, buildRows(section, siblings.parent, parent, first, last));
+        } else {
+            for (int row = first; row <= last; ++row)
+                addBranch(section.modelItem, model->index(row, 0, parent), row);
         }
     }
     if (modelFound && !parentFound && !getModelItem(parent))

@@ -34,7 +34,7 @@ public:
     /// The item has no rows until addRootData().
     void appendModelItem(ModelItem* modelItem);
     void removeModelItem(const ModelItem* modelItem);
-    /// The model that the item's rows were built from; null while it has none.
+    /// The model that the item's rows were built from; null while it has none, or is not listed.
     const QAbstractItemModel* mirroredModel(const ModelItem* modelItem) const;
     /// Whether the item's root is no longer the one that its rows were built from.
     bool hasNewRoot(const ModelItem* modelItem) const;
@@ -43,10 +43,14 @@ public:
 
     /// Builds the item's rows anew. What was expanded stays so.
     void addRootData(ModelItem* modelItem);
+    /// Deletes the item's rows and ignores its model until the next addRootData().
     void clearTreeItems(const ModelItem* modelItem);
+    /// Only deletes all rows.
+    void clearTreeItems();
     /// Mirrors one row and all below it. Refuses, with a warning, a row that is there already.
     void addBranch(ModelItem* modelItem, const QModelIndex& index, int row);
     void appendBranch(const QModelIndex& index);
+    void removeBranch(const QModelIndex& index);
     void addChildren(const QAbstractItemModel* model, const QModelIndex& parent, int first, int last);
     /// Call it while the model still has the rows.
     void removeChildren(const QAbstractItemModel* model, const QModelIndex& parent, int first, int last);
@@ -81,6 +85,7 @@ public:
 
     // The flattened list.
 
+    tyxQuickTreeItem::List retrieveVisibleTreeItems() const;
     /// Has the list built again.
     void updateVisibleTreeItems();
     /// Changes with each updateVisibleTreeItems(): row numbers and items of another revision mean nothing.
@@ -135,7 +140,6 @@ private:
     void childrenChanged(Section& section, const tyxQuickTreeItem* parent, int difference);
 
     const tyxQuickTreeItem::List& visibleTreeItems() const;
-    tyxQuickTreeItem::List retrieveVisibleTreeItems() const;
 
     const Settings& m_settings;
     std::list<Section> m_sections;

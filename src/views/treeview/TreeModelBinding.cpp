@@ -5,36 +5,37 @@
 #include <algorithm>
 #include <utility>
 
-bool TreeModelBinding::append(ModelItem* modelItem)
+void TreeModelBinding::followModelItems()
 {
-    if (!modelItem || m_mirror.modelItems().contains(modelItem))
-        return false;
-    m_mirror.appendModelItem(modelItem);
-    connect(modelItem, &ModelItem::modelChanged, this, [=] { establishConnectionsSlot(modelItem); });
-    connect(modelItem, &ModelItem::rootChanged, this, &TreeModelBinding::resetNeeded);
-    connect(modelItem, &ModelItem::delegateChanged, this, [=] { emit delegateChanged(modelItem); });
-    connect(modelItem, &ModelItem::hideRootChanged, this, &TreeModelBinding::hideRootChanged);
-    connect(modelItem, &ModelItem::aboutToBeDestroyed, this, [=] {
-        remove(modelItem);
-        emit modelUnbound(modelItem);
-    });
     updateLinks();
-    return true;
+    // A model that is destroyed leaves all its model items at once, though they tell one by one.
+    for (ModelItem* item : m_mirror.modelItems()) {
+        if (!item->model()) {
+            m_mirror.clearTreeItems(item);
+            m_mirror.clearExpandedIndexes(item);
+        }
+    }
 }
 
 void TreeModelBinding::disconnectModels()
 {
-    for (ModelItem* modelItem : m_mirror.modelItems())
-        remove(modelItem);
+    for (const Link& link : std::exchange(m_links, {})) {
+        if (link.model)
+            emit modelUnlinked(link.model);
+    }
 }
 
-void TreeModelBinding::rebuild()
+bool TreeModelBinding::follows(const QAbstractItemModel* model) const
+{
+    return model &&
+           std::any_of(m_links.begin(), m_links.end(), [=](const Link& link) { return link.model == model; });
+}
+
+void TreeModelBinding::addRootData()
 {
     Indexes roots;
-    for (ModelItem* modelItem : m_mirror.modelItems()) {
-        m_mirror.clearExpandedIndexes(modelItem);
+    for (ModelItem* modelItem : m_mirror.modelItems())
         roots += addRootData(modelItem);
-    }
     fetchAndAnnounce(roots);
 }
 
@@ -55,36 +56,12 @@ bool TreeModelBinding::isWaitingForModel() const
                        [](const Link& link) { return link.state == State::Dropped; });
 }
 
-bool TreeModelBinding::fetchData(const QModelIndex& index)
+bool TreeModelBinding::fetchData(const QAbstractItemModel* model, const QModelIndex& index)
 {
-    auto* model = const_cast<QAbstractItemModel*>(index.model());
     if (!model || !model->hasChildren(index) || !model->canFetchMore(index))
         return false;
-    model->fetchMore(index);
+    const_cast<QAbstractItemModel*>(model)->fetchMore(index);
     return true;
-}
-
-void TreeModelBinding::establishConnectionsSlot(ModelItem* modelItem)
-{
-    updateLinks();
-    // A model that is destroyed leaves all its model items at once, though they tell one by one.
-    for (ModelItem* item : m_mirror.modelItems()) {
-        if (!item->model()) {
-            m_mirror.clearTreeItems(item);
-            m_mirror.clearExpandedIndexes(item);
-        }
-    }
-    if (modelItem->model())
-        emit modelBound();
-    else
-        emit modelUnbound(modelItem);
-}
-
-void TreeModelBinding::remove(ModelItem* modelItem)
-{
-    modelItem->disconnect(this);
-    m_mirror.removeModelItem(modelItem);
-    updateLinks();
 }
 
 void TreeModelBinding::updateLinks()
@@ -98,50 +75,23 @@ void TreeModelBinding::updateLinks()
         if (unlinked.removeOne(link.model))
             m_links.push_back(link);
         else if (link.model)
-            link.model->disconnect(this);
+            emit modelUnlinked(link.model);
     }
-    for (QAbstractItemModel* model : std::as_const(unlinked))
-        establishConnections(model);
-}
-
-void TreeModelBinding::establishConnections(QAbstractItemModel* model)
-{
-    using Model = QAbstractItemModel;
-    const auto begin = [=] { beginChange(model); };
-    const auto drop = [=] { dropRows(model); };
-    const auto rowRange = [=](auto handler) {
-        return [=](const QModelIndex& parent, int first, int last) {
-            (this->*handler)(model, parent, first, last);
-        };
-    };
-
-    m_links.push_back({model});
-    connect(model, &Model::dataChanged, this, &TreeModelBinding::dataChanged);
-    connect(model, &Model::modelAboutToBeReset, this, drop);
-    connect(model, &Model::modelReset, this, [=] { modelReset(model); });
-    connect(model, &Model::rowsAboutToBeMoved, this, begin);
-    connect(model, &Model::rowsMoved, this,
-            [=](const QModelIndex& source, int first, int last, const QModelIndex& destination, int row) {
-                rowsMoved(model, source, first, last, destination, row);
-            });
-    connect(model, &Model::rowsAboutToBeInserted, this, begin);
-    connect(model, &Model::rowsInserted, this, rowRange(&TreeModelBinding::rowsInserted));
-    connect(model, &Model::rowsAboutToBeRemoved, this, rowRange(&TreeModelBinding::rowsAboutToBeRemoved));
-    connect(model, &Model::rowsRemoved, this, rowRange(&TreeModelBinding::rowsRemoved));
-    connect(model, &Model::layoutAboutToBeChanged, this, drop);
-    connect(model, &Model::layoutChanged, this, [=] { addExpandedIndexesData(model); });
+    for (QAbstractItemModel* model : std::as_const(unlinked)) {
+        m_links.push_back({model});
+        emit modelLinked(model);
+    }
 }
 
 TreeModelBinding::State& TreeModelBinding::stateOf(const QAbstractItemModel* model)
 {
     // A model item's handler may reach us with a model of which we have yet to hear.
-    const auto isItsLink = [=](const Link& link) { return link.model == model; };
-    if (std::none_of(m_links.begin(), m_links.end(), isItsLink))
+    if (!follows(model))
         updateLinks();
+    const auto isItsLink = [=](const Link& link) { return link.model == model; };
     return std::find_if(m_links.begin(), m_links.end(), isItsLink)->state;
 }
 
-/// Says whether the mirror can follow the change in place.
 bool TreeModelBinding::beginChange(QAbstractItemModel* model)
 {
     if (std::exchange(stateOf(model), State::Changing) == State::Idle)
@@ -150,7 +100,7 @@ bool TreeModelBinding::beginChange(QAbstractItemModel* model)
     return false;
 }
 
-/// The same. If it cannot, the rows have been built again.
+/// Says whether the mirror can follow the change in place. If it cannot, the rows have been built again.
 bool TreeModelBinding::endChange(QAbstractItemModel* model)
 {
     if (std::exchange(stateOf(model), State::Idle) == State::Changing)
@@ -202,15 +152,9 @@ void TreeModelBinding::fetchAndAnnounce(const Indexes& indexes)
 {
     const QPointer<TreeModelBinding> alive(this);
     for (const QPersistentModelIndex& index : indexes)
-        fetchData(index);
+        fetchData(index.model(), index);
     if (alive)
         emit mirrorChanged();
-}
-
-void TreeModelBinding::modelReset(QAbstractItemModel* model)
-{
-    stateOf(model) = State::Idle;
-    emit resetNeeded();
 }
 
 void TreeModelBinding::rowsInserted(QAbstractItemModel* model, const QModelIndex& parent, int first, int last)
@@ -230,7 +174,7 @@ void TreeModelBinding::rowsAboutToBeRemoved(QAbstractItemModel* model, const QMo
     emit rowsTaken();
 }
 
-void TreeModelBinding::rowsRemoved(QAbstractItemModel* model, const QModelIndex& parent, int, int)
+void TreeModelBinding::rowsRemoved(QAbstractItemModel* model, const QModelIndex& parent)
 {
     if (!endChange(model))
         return;

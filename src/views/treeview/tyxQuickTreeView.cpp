@@ -1,11 +1,9 @@
-// The view's properties, and how a change reaches the screen. Its operations on rows are in
-// tyxQuickTreeViewRows.cpp.
+// The view's properties, and how a change reaches the screen.
 
 #include "views/treeview/tyxQuickTreeView.h"
 
 #include "utils/properties.h"
 
-#include <QDebug>
 #include <QQmlContext>
 #include <QQmlEngine>
 
@@ -16,11 +14,6 @@ using tyxUtils::assign;
 using tyxUtils::setAndNotify;
 
 namespace {
-
-tyxQuickTreeView* viewOf(tyxQuickTreeView::ModelList* list)
-{
-    return static_cast<tyxQuickTreeView*>(list->object);
-}
 
 /// While a QML scene is torn down, its models may die before the view, when delegates can no longer be made.
 bool isBeingTornDown(const QObject* object)
@@ -36,15 +29,13 @@ tyxQuickTreeView::tyxQuickTreeView(QQuickItem* parent) : QQuickFlickable(parent)
     using View = tyxQuickTreeView;
     setFiltersChildMouseEvents(true);
     connect(this, &View::hideRootChanged, this, &View::onHideRootChanged);
-    connect(&m_binding, &TreeModelBinding::hideRootChanged, this, &View::onHideRootChanged);
-    connect(&m_binding, &TreeModelBinding::modelBound, this, &View::onModelBound);
-    connect(&m_binding, &TreeModelBinding::modelUnbound, this, &View::onModelUnbound);
-    connect(&m_binding, &TreeModelBinding::delegateChanged, this, &View::onDelegateChanged);
-    connect(&m_binding, &TreeModelBinding::resetNeeded, this, &View::reset);
-    connect(&m_binding, &TreeModelBinding::dataChanged, this, &View::onDataChanged);
-    connect(&m_binding, &TreeModelBinding::rowsTaken, this, [this] { findAndUpdateCurrentIndex(true); });
+    connect(&m_binding, &TreeModelBinding::modelLinked, this, &View::connectModel);
+    connect(&m_binding, &TreeModelBinding::modelUnlinked, this,
+            [this](QObject* model) { model->disconnect(this); });
+    connect(&m_binding, &TreeModelBinding::dataChanged, this, &View::dataChanged);
+    connect(&m_binding, &TreeModelBinding::rowsTaken, this, [this] { followCurrentRow(true); });
     connect(&m_binding, &TreeModelBinding::mirrorChanged, this, [this] {
-        findAndUpdateCurrentIndex(true);
+        followCurrentRow(true);
         layoutVisibleItems();
     });
 }
@@ -53,82 +44,7 @@ tyxQuickTreeView::~tyxQuickTreeView()
 {
     // Whatever the handlers of the dying delegates do, they get no new ones.
     m_layingOut = true;
-    m_binding.disconnectModels();
-}
-
-QAbstractItemModel* tyxQuickTreeView::getModel() const
-{
-    const ModelItem* modelItem = onlyModelItem();
-    return modelItem ? modelItem->model() : nullptr;
-}
-
-void tyxQuickTreeView::setModel(QAbstractItemModel* model)
-{
-    discardDelegates();
-    m_binding.disconnectModels();
-    m_ownModelItem = new ModelItem(this, model, m_delegates.fallback());
-    m_binding.append(m_ownModelItem);
-    if (model)
-        onModelBound();
-    else
-        showUnbinding();
-}
-
-tyxQuickTreeView::ModelList tyxQuickTreeView::modelListProperty()
-{
-    return {this, nullptr, models_append, models_count, models_at, models_clear};
-}
-
-void tyxQuickTreeView::models_append(ModelList* list, ModelItem* modelItem)
-{
-    if (viewOf(list)->m_binding.append(modelItem) && modelItem->model())
-        viewOf(list)->onModelBound();
-}
-
-int tyxQuickTreeView::models_count(ModelList* list)
-{
-    return viewOf(list)->m_mirror.modelItems().size();
-}
-
-tyxQuickTreeView::ModelItem* tyxQuickTreeView::models_at(ModelList* list, int index)
-{
-    return viewOf(list)->m_mirror.modelItems().value(index);
-}
-
-void tyxQuickTreeView::models_clear(ModelList* list)
-{
-    tyxQuickTreeView* view = viewOf(list);
-    view->discardDelegates();
-    view->m_binding.disconnectModels();
-    view->showUnbinding();
-}
-
-QModelIndex tyxQuickTreeView::getRootModelIndex() const
-{
-    if (m_mirror.modelItems().size() > 1)
-        qWarning() << Q_FUNC_INFO << "Not supported for multiple models";
-    const ModelItem* modelItem = onlyModelItem();
-    return modelItem ? modelItem->root() : QModelIndex();
-}
-
-void tyxQuickTreeView::setRootModelIndex(const QModelIndex& index)
-{
-    if (m_mirror.modelItems().size() > 1) {
-        qWarning() << Q_FUNC_INFO
-                   << "Not supported for multiple models. Set root in TYXTreeViewModelItem instance instead.";
-    }
-    ModelItem* modelItem = onlyModelItem();
-    if (!modelItem)
-        return;
-
-    const QPointer<tyxQuickTreeView> alive(this);
-    const bool resetsByItself = modelItem->propagateChanges();
-    if (!modelItem->setRoot(index))
-        return;
-    if (!resetsByItself)
-        reset();
-    if (alive)
-        emit rootModelIndexChanged();
+    removeModelItems();
 }
 
 void tyxQuickTreeView::setHideRoot(bool hide)
@@ -186,7 +102,8 @@ void tyxQuickTreeView::reset()
         return;
     const QPointer<tyxQuickTreeView> alive(this);
     discardDelegates();
-    m_binding.rebuild();
+    clearExpandedIndexes();
+    addRootData();
     if (alive)
         emit resetFinished();
 }
@@ -200,7 +117,7 @@ void tyxQuickTreeView::layoutVisibleItems()
         m_binding.followRoots();
     if (!alive)
         return;
-    findAndUpdateCurrentIndex(false);
+    followCurrentRow(false);
 
     // A handler that gets here during a layout only asks for another round.
     m_layoutWanted = true;
@@ -208,8 +125,7 @@ void tyxQuickTreeView::layoutVisibleItems()
         return;
     while (std::exchange(m_layoutWanted, false)) {
         updateContentHeight();
-        const double margin = std::max(m_settings.itemHeight, m_settings.rootItemHeight);
-        m_delegates.updateVisibleItems({contentY() - margin, contentY() + height(), width()});
+        m_delegates.updateVisibleItems(viewport());
     }
     m_layingOut = false;
     emitPendingSignals();
@@ -259,8 +175,8 @@ void tyxQuickTreeView::geometryChanged(const QRectF& newGeometry, const QRectF& 
 {
     QQuickFlickable::geometryChanged(newGeometry, oldGeometry);
     if (newGeometry.width() != oldGeometry.width())
-        m_delegates.updateWidthOfVisibleItems(std::max(contentWidth(), width()));
-    if (newGeometry.size() != oldGeometry.size())
+        updateWidthOfVisibleItems();
+    else if (newGeometry.height() != oldGeometry.height())
         layoutVisibleItems();
 }
 
@@ -283,63 +199,19 @@ tyxQuickTreeView::ModelItem* tyxQuickTreeView::onlyModelItem() const
     return bound.size() == 1 ? bound.first() : nullptr;
 }
 
+TreeDelegates::Viewport tyxQuickTreeView::viewport() const
+{
+    const double margin = std::max(m_settings.itemHeight, m_settings.rootItemHeight);
+    return {contentY() - margin, contentY() + height(), width()};
+}
+
 void tyxQuickTreeView::discardDelegates()
 {
     for (const ModelItem* modelItem : m_mirror.modelItems())
         m_delegates.discard(modelItem);
 }
 
-void tyxQuickTreeView::onModelBound()
-{
-    const QPointer<tyxQuickTreeView> alive(this);
-    if (isComponentComplete() || m_current.row() < 0)
-        m_current.request(0);
-    reset();
-    if (alive)
-        emit modelChanged();
-}
-
-void tyxQuickTreeView::onModelUnbound(const ModelItem* modelItem)
-{
-    m_delegates.discard(modelItem);
-    showUnbinding();
-}
-
-void tyxQuickTreeView::showUnbinding()
-{
-    const QPointer<tyxQuickTreeView> alive(this);
-    updateAndLayoutVisibleItems();
-    if (alive)
-        emit modelChanged();
-}
-
-void tyxQuickTreeView::onDelegateChanged(const ModelItem* modelItem)
-{
-    if (modelItem != m_ownModelItem) {
-        reset();
-        return;
-    }
-    m_delegates.discard(modelItem);
-    updateAndLayoutVisibleItems();
-}
-
-void tyxQuickTreeView::onDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
-                                     const QVector<int>& roles)
-{
-    if (topLeft.column() != 0)
-        return;
-    // The corners are only compared: an earlier handler of the signal may have removed their rows.
-    const auto isChanged = [&](const QModelIndex& index) {
-        return index.model() == topLeft.model() && index.row() >= topLeft.row() &&
-               index.row() <= bottomRight.row() && index.sibling(topLeft.row(), 0) == topLeft;
-    };
-    m_delegates.updateContextProperties(isChanged, roles);
-    if (isChanged(m_current.modelIndex()))
-        m_current.updateCurrentItemData();
-    layoutVisibleItems();
-}
-
-void tyxQuickTreeView::findAndUpdateCurrentIndex(bool always)
+void tyxQuickTreeView::followCurrentRow(bool always)
 {
     if (isComponentComplete() && !m_binding.isWaitingForModel() &&
         assign(m_followedRevision, m_mirror.revision()))

@@ -84,6 +84,49 @@ public:
     int indexForPosition(double y) const { return m_mirror.indexForPosition(y); }
     /// Drops the entries before the first that has the index, or that one if it is the first of the list.
     static void removePrevious(tyxQuickTreeItem::List& list, const QModelIndex& index);
+    unsigned int level(tyxQuickTreeItem* item, ModelItem* modelItem) const
+    {
+        return m_mirror.level(item, modelItem);
+    }
+
+    // Single steps. The view takes them by itself as its models change. Those that edit the mirror by hand
+    // show with the next layout, and must leave it in step with the model.
+
+    /// Follows the models of all model items, each once, makes row 0 current and resets. Null does nothing.
+    void establishConnections(QAbstractItemModel* model);
+    /// Ignores the models' signals until the next reset.
+    void disconnectModels() { m_binding.disconnectModels(); }
+    /// Asks a lazy model for more children; with one model item, an invalid index is its top level.
+    bool fetchData(const QModelIndex& index);
+    void addRootData() { m_binding.addRootData(); }
+    void addBranch(ModelItem* modelItem, const QModelIndex& index, int row);
+    void appendBranch(const QModelIndex& index) { m_mirror.appendBranch(index); }
+    void removeBranch(const QModelIndex& index) { m_mirror.removeBranch(index); }
+    void addChildren(QAbstractItemModel* model, const QModelIndex& parent, int first, int last);
+    void removeChildren(QAbstractItemModel* model, const QModelIndex& parent, int first, int last);
+    void moveChildren(const QModelIndex& sourceParent, int first, int last,
+                      const QModelIndex& destinationParent, int destinationRow);
+    void clearTreeItems() { m_mirror.clearTreeItems(); }
+    void clearExpandedIndexes();
+    void removeInvalidExpandedIndexes() { m_mirror.removeInvalidExpandedIndexes(); }
+    tyxQuickTreeItem::List retrieveVisibleTreeItems() const { return m_mirror.retrieveVisibleTreeItems(); }
+    void updateVisibleTreeItems();
+    void findAndUpdateCurrentIndex();
+    void updateContentHeight();
+    void updateWidthOfVisibleItems();
+    void updateVisibleItems();
+    void cacheVisibleItems();
+    void cacheVisibleItemsOutsideRange(int first, int last);
+    void prependVisibleItems(int first);
+    void appendVisibleItems(int first, int last);
+    void clearVisibleItems();
+    void clearVisibleItemsCache();
+    /// These two hand out a child of the content item that the view no longer manages.
+    QQuickItem* getVisibleItem(int row);
+    QQuickItem* getVisibleItemFromCache(ModelItem* modelItem)
+    {
+        return m_delegates.getVisibleItemFromCache(modelItem);
+    }
 
 public slots:
     bool openItemAt(int index);
@@ -132,6 +175,30 @@ protected:
 
 protected slots:
     void onHideRootChanged();
+    void establishConnectionsSlot();
+
+    QVariantList getExpandedEntries(tyxQuickTreeItem* parent, int role);
+    void expandChildrenIf(tyxQuickTreeItem* parent, const QVariant& data, int role);
+    void collapseChildrenOf(tyxQuickTreeItem* parent);
+
+    // Connected to the signals of the same names of every bound model.
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QVector<int>& roles = {});
+    void modelAboutToBeReset();
+    void modelReset();
+    void rowsAboutToBeMoved(const QModelIndex& sourceParent, int sourceStart, int sourceEnd,
+                            const QModelIndex& destinationParent, int destinationRow);
+    void rowsMoved(const QModelIndex& sourceParent, int sourceStart, int sourceEnd,
+                   const QModelIndex& destinationParent, int destinationRow);
+    void rowsAboutToBeInserted(const QModelIndex& parent, int start, int end);
+    void rowsInserted(const QModelIndex& parent, int start, int end);
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end);
+    void rowsRemoved(const QModelIndex& parent, int start, int end);
+    void layoutAboutToBeChanged(
+        const QList<QPersistentModelIndex>& parents = {},
+        QAbstractItemModel::LayoutChangeHint hint = QAbstractItemModel::NoLayoutChangeHint);
+    void layoutChanged(const QList<QPersistentModelIndex>& parents = {},
+                       QAbstractItemModel::LayoutChangeHint hint = QAbstractItemModel::NoLayoutChangeHint);
 
 private:
     static void models_append(ModelList* list, ModelItem* modelItem);
@@ -140,17 +207,21 @@ private:
     static void models_clear(ModelList* list);
 
     ModelItem* onlyModelItem() const;
-    void discardDelegates();
-    void onModelBound();
+    void appendModelItem(ModelItem* modelItem);
+    void removeModelItem(ModelItem* modelItem);
+    void removeModelItems();
+    void connectModel(QAbstractItemModel* model);
+    QAbstractItemModel* senderModel() const;
     void onModelUnbound(const ModelItem* modelItem);
     void showUnbinding();
     void onDelegateChanged(const ModelItem* modelItem);
-    void onDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles);
 
     bool setExpandedAt(int index, bool expanded);
     void setExpanded(tyxQuickTreeItem* item, bool expanded);
-    void findAndUpdateCurrentIndex(bool always);
-    void updateContentHeight();
+    void followCurrentRow(bool always);
+    TreeDelegates::Viewport viewport() const;
+    void discardDelegates();
+    void touchDelegates(const std::function<void()>& step);
     void emitPendingSignals();
 
     TreeMirror::Settings m_settings;

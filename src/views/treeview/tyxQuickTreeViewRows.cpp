@@ -38,7 +38,13 @@ void tyxQuickTreeView::setCollapsable(int index, bool collapsable)
 
 void tyxQuickTreeView::collapseAll()
 {
-    m_mirror.collapseChildrenOf(rootItem());
+    collapseChildrenOf(rootItem());
+}
+
+void tyxQuickTreeView::collapseChildrenOf(tyxQuickTreeItem* parent)
+{
+    if (parent)
+        m_mirror.collapseChildrenOf(parent);
     layoutVisibleItems();
 }
 
@@ -50,12 +56,24 @@ void tyxQuickTreeView::expandIf(const QVariantList& data, int role)
 
 void tyxQuickTreeView::expandIf(const QVariant& data, int role)
 {
-    expandIf(QVariantList{data}, role);
+    expandChildrenIf(rootItem(), data, role);
+}
+
+void tyxQuickTreeView::expandChildrenIf(tyxQuickTreeItem* parent, const QVariant& data, int role)
+{
+    if (parent)
+        m_mirror.expandChildrenIf(parent, {data}, role);
+    layoutVisibleItems();
 }
 
 QVariantList tyxQuickTreeView::getExpandedEntries(int role)
 {
-    return TreeMirror::getExpandedEntries(rootItem(), role);
+    return getExpandedEntries(rootItem(), role);
+}
+
+QVariantList tyxQuickTreeView::getExpandedEntries(tyxQuickTreeItem* parent, int role)
+{
+    return parent ? TreeMirror::getExpandedEntries(parent, role) : QVariantList();
 }
 
 int tyxQuickTreeView::showModelIndex(const QModelIndex& modelIndex, bool open)
@@ -86,9 +104,9 @@ void tyxQuickTreeView::setExpanded(tyxQuickTreeItem* item, bool expanded)
     const QPointer<tyxQuickTreeView> alive(this);
     const QPersistentModelIndex index = item->modelIndex();
     m_mirror.setExpanded(item, expanded);
-    findAndUpdateCurrentIndex(false);
+    followCurrentRow(false);
     if (expanded)
-        TreeModelBinding::fetchData(index);
+        TreeModelBinding::fetchData(index.model(), index);
     if (alive)
         layoutVisibleItems();
 }

@@ -30,6 +30,14 @@ private slots:
         QCOMPARE(scene.current(), "0:s");
     }
 
+    void modelMayBeDeclaredInPlace()
+    {
+        TreeScene scene("");
+        QVERIFY(scene.load(R"(delegate: plain; model: ListModel { ListElement { name: "a" } })"));
+        scene.eval("view.model.append({name: 'b'})");
+        QCOMPARE(scene.shown(), "a b");
+    }
+
     void modelIsConnectedOnce_data()
     {
         QTest::addColumn<QString>("script");
@@ -114,6 +122,16 @@ private slots:
         QCOMPARE(scene.shown(), "");
         scene.view->setRootModelIndex({});
         QCOMPARE(scene.shown(), "c");
+    }
+
+    void newRootIsAnnouncedBeforeTheReset()
+    {
+        TreeScene scene("a(a1) b");
+        QVERIFY(scene.load(R"(model: first; delegate: plain; property string log
+            onRootModelIndexChanged: log += "root "; onResetFinished: log += "reset ")"));
+        scene.eval("view.log = ''; view.rootModelIndex = first.at('a1')");
+        QCOMPARE(scene.view->property("log"), "root reset ");
+        QCOMPARE(scene.current(), "0:a1");
     }
 
     void silentRootShowsWithTheNextChange()

@@ -161,22 +161,38 @@ private slots:
         QCOMPARE(rows.first(), view.getVisibleTreeItem(3));
     }
 
-    void mirrorRefusesARowItHas()
+    void mirrorIsEditedByHand()
     {
-        OutlineModel model("a(a1 a2 a3)");
-        tyxQuickTreeViewModelItem modelItem(nullptr, &model);
-        const TreeMirror::Settings settings;
-        TreeMirror mirror(settings);
-        mirror.appendModelItem(&modelItem);
-        mirror.addRootData(&modelItem);
+        TreeScene scene("a(a1 a2 a3) b");
+        QVERIFY(scene.load());
+        tyxQuickTreeView& view = *scene.view;
+        OutlineModel* model = scene.first.get();
+        const auto shown = [&] {
+            view.layoutVisibleItems();
+            return scene.shown();
+        };
+        view.openItemAt(0);
 
+        view.removeChildren(model, model->at("a"), 0, 1);
+        view.removeBranch(model->at("a1"));
+        QCOMPARE(shown(), "a .a3 b");
         QTest::ignoreMessage(QtWarningMsg, "failed to addbranch");
-        mirror.appendBranch(model.at("a2"));
-        tyxQuickTreeItem* parent = mirror.getTreeItem(model.at("a"));
-        QCOMPARE(parent->numChildren(), 3);
+        view.addChildren(model, model->at("a"), 0, 2);
+        QCOMPARE(shown(), "a .a1 .a2 .a3 b");
+        view.getVisibleTreeItem(0)->moveChild(0, 2);
+        view.moveChildren({}, 0, 0, {}, 2);
+        QCOMPARE(shown(), "b a .a2 .a1 .a3");
 
-        parent->moveChild(0, 2);
-        QCOMPARE(parent->child(1)->modelIndex(), model.at("a1"));
+        view.clearTreeItems();
+        view.appendBranch(model->at("b"));
+        QTest::ignoreMessage(QtWarningMsg, "failed to addbranch");
+        view.addBranch(scene.modelItem(0), model->at("b"), 0);
+        view.disconnectModels();
+        model->insert("", 0, "n");
+        QCOMPARE(shown(), "b");
+        view.reset();
+        model->remove("b");
+        QCOMPARE(shown(), "n a");
     }
 };
 

@@ -42,6 +42,29 @@ private slots:
         QCOMPARE(scene.shown(), "1 0");
     }
 
+    void delegatesAreLaidOutByHand()
+    {
+        TreeScene scene("a b c d");
+        QVERIFY(scene.load());
+        tyxQuickTreeView& view = *scene.view;
+
+        view.cacheVisibleItemsOutsideRange(1, 2);
+        QCOMPARE(scene.shown(), "b c");
+        view.prependVisibleItems(-5);
+        view.appendVisibleItems(0, 50);
+        QCOMPARE(scene.shown(), "a b c d");
+
+        view.cacheVisibleItemsOutsideRange(0, 1);
+        view.clearVisibleItems();
+        QVERIFY(!view.getVisibleItem(4));
+        delete view.getVisibleItem(2);
+        QCOMPARE(scene.eval("stage.created"), 4);
+        view.clearVisibleItemsCache();
+        view.updateVisibleItems();
+        QCOMPARE(scene.shown(), "a b c d");
+        QCOMPARE(scene.eval("stage.created"), 8);
+    }
+
     void eachModelItemKeepsItsOwnDelegates()
     {
         TreeScene scene("a(a1)", "s(s1)");
