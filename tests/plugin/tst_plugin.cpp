@@ -4,6 +4,7 @@
 #include "utils/GarbageCollection.h"
 
 #include <QPluginLoader>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTest>
@@ -54,7 +55,36 @@ private slots:
             const auto* root = scene.byId<tyxQuickRoot>("tyxQuickRoot");
             QVERIFY(root);
             QCOMPARE(root->parent(), scene.engine());
+            QCOMPARE(
+                scene.eval("[SwipeActionStateInactive, SwipeActionStateActive, SwipeActionStateShowsButton,"
+                           "SwipeActionStateReadyToCommit, SwipeActionStatePreCommit,"
+                           "SwipeActionStateCommitted].join(' ')"),
+                "INACTIVE ACTIVE SHOWS_BUTTON READY_TO_COMMIT PRE_COMMIT COMMITTED");
         }
+    }
+
+    void eachTypeStandsAloneOrSaysWhyNot()
+    {
+        tyxtest::Scene scene;
+        const auto errorOf = [&](const QByteArray& type) {
+            QQmlComponent component(scene.engine());
+            component.setData("import tyxQuick 1.0; TYX" + type + " {}", QUrl());
+            const std::unique_ptr<QObject> object(component.isReady() ? component.create() : nullptr);
+            return object ? QString() : component.errors().value(0).description();
+        };
+
+        const QByteArray creatable =
+            "MouseArea Font DoubleValidator SvgItem SvgNode TreeView TreeViewModelItem "
+            "ColumnView ColumnViewColumn ColumnViewColumnHeader ColumnViewRow ColumnViewCell "
+            "ColumnViewColumnModel TouchList TouchListDelegate TouchDragHandle TouchDropZone "
+            "DropZoneEvent DragHandler DragZone DropZone";
+        for (const QByteArray& type : creatable.split(' '))
+            QCOMPARE(errorOf(type), "");
+        QCOMPARE(errorOf("MimeData"), "Only returned!");
+        QCOMPARE(errorOf("DragHandlerEvent"), "Needed by TYXDragHandler");
+        QCOMPARE(errorOf("MouseEvent"), "Needed by TYXMouseArea");
+        QCOMPARE(errorOf("Stroke"), "Used by tyxSvgNodeItem");
+        QCOMPARE(errorOf("Gradient"), "Used by tyxSvgNodeItem");
     }
 
     void anyOtherUriIsRefused()
