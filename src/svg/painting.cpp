@@ -15,6 +15,25 @@ constexpr qreal kLargestDeviceCoordinate = 1e9;
 constexpr qreal kMostDashes = 100'000;
 constexpr qreal kLongestDashPattern = 1e7; // in pen widths
 constexpr int kDashesQtUses = 32;          // the rest of a longer pattern is ignored
+constexpr qreal kFarthestInRadii = 1e7;
+
+/// Qt fills radial gradients in single precision, and reads outside its colour table when that overflows.
+bool canFillWith(const QBrush& brush, const QRectF& extent, const QTransform& toDevice, const QRectF& pixels)
+{
+    if (brush.style() != Qt::RadialGradientPattern)
+        return true;
+    const auto* gradient = static_cast<const QRadialGradient*>(brush.gradient());
+
+    QTransform gradientToDevice = brush.transform() * toDevice;
+    if (gradient->coordinateMode() == QGradient::ObjectBoundingMode)
+        gradientToDevice =
+            QTransform(extent.width(), 0, 0, extent.height(), extent.x(), extent.y()) * gradientToDevice;
+    bool invertible = false;
+    const QRectF reached = gradientToDevice.inverted(&invertible).mapRect(pixels);
+    const qreal limit = kFarthestInRadii * std::abs(gradient->radius());
+    return invertible && isWithin(reached, limit) &&
+           isWithin({gradient->center().x(), gradient->center().y()}, limit);
+}
 
 } // namespace
 
@@ -34,8 +53,11 @@ bool isPaintable(const QPainter* painter, const QRectF& extent)
     const qreal reach = pen.style() == Qt::NoPen ? 0 : pen.widthF();
     const QRectF covered = extent.normalized().adjusted(-reach, -reach, reach, reach);
     const QTransform toDevice = painter->combinedTransform();
+    const QRectF pixels = toDevice.mapRect(covered).adjusted(-1, -1, 1, 1);
     return isWithin(toDevice, kLargestNumber) && isWithin(covered, kLargestNumber) &&
-           isWithin(toDevice.mapRect(covered), kLargestDeviceCoordinate);
+           isWithin(pixels, kLargestDeviceCoordinate) &&
+           canFillWith(painter->brush(), extent, toDevice, pixels) &&
+           canFillWith(pen.brush(), extent, toDevice, pixels);
 }
 
 qreal controlPolygonLength(const QPainterPath& outline)

@@ -14,8 +14,8 @@ constexpr qreal kWidestPen = 32767;
 /// The pen of a drawing that says nothing about strokes: it paints nothing.
 QPen defaultPen();
 
-/// Whether something that covers `extent` in user space, stroked with the painter's pen, has device
-/// coordinates that the painter can cope with.
+/// Whether the painter can cope with something that covers `extent` in user space, with its transform, pen
+/// and brush as they are.
 bool isPaintable(const QPainter* painter, const QRectF& extent);
 
 /// An upper bound of the outline's length that is cheap to find.

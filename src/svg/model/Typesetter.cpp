@@ -37,20 +37,16 @@ QTextLine nextLine(QTextLayout& layout, qreal width)
 } // namespace
 
 Typesetter::Typesetter(QPainter* painter, QSvgExtraStates& states)
-    : m_painter(painter),
-      m_states(states),
-      m_savedTransform(painter->worldTransform()),
-      m_savedOpacity(painter->opacity()),
-      m_scale(kLayoutSize / sizeOf(painter->font()))
+    : m_painter(painter), m_states(states), m_scale(kLayoutSize / sizeOf(painter->font()))
 {
-    m_painter->setOpacity(m_savedOpacity * m_states.fillOpacity);
+    m_painter->save();
+    m_painter->setOpacity(m_painter->opacity() * m_states.fillOpacity);
     m_painter->scale(1 / m_scale, 1 / m_scale);
 }
 
 Typesetter::~Typesetter()
 {
-    m_painter->setWorldTransform(m_savedTransform);
-    m_painter->setOpacity(m_savedOpacity);
+    m_painter->restore();
 }
 
 QFont Typesetter::scaledFont() const
@@ -67,6 +63,8 @@ QTextCharFormat Typesetter::currentFormat(int length) const
 
     QTextCharFormat format;
     format.setFont(font);
+    if (!isPaintable(m_painter, QRectF(0, 0, font.pixelSize(), font.pixelSize())))
+        return format;
     format.setTextOutline(withBoundedDashes(m_painter->pen(), outlineLength, m_painter->transform()));
     format.setForeground(m_painter->brush());
     return format;
@@ -143,9 +141,16 @@ void Typesetter::drawParagraphs(const QPointF& origin, const QSizeF& limit, bool
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 
+    // The runs bring their own paint. One without a fill would otherwise be filled with the painter's pen.
+    m_painter->setPen(defaultPen());
+    m_painter->setBrush(Qt::NoBrush);
+
+    // Qt heeds the capitalization of the layout's font only, not that of a range.
+    const QFont layoutFont = scaledFont();
+
     qreal y = 0;
     for (const Paragraph& paragraph : m_paragraphs) {
-        QTextLayout layout(paragraph.text);
+        QTextLayout layout(paragraph.text, layoutFont);
         layout.setTextOption(option);
         layout.setFormats(paragraph.ranges);
         layout.beginLayout();

@@ -3,7 +3,6 @@
 #include "svg/style/QSvgExtraStates.h"
 
 #include <QTextLayout>
-#include <QTransform>
 
 #include <vector>
 
@@ -49,8 +48,6 @@ private:
 
     QPainter* m_painter;
     QSvgExtraStates& m_states;
-    const QTransform m_savedTransform;
-    const qreal m_savedOpacity;
     const qreal m_scale;
 
     std::vector<Paragraph> m_paragraphs{1};

@@ -11,6 +11,9 @@ QString Budget::excess() const
     if (m_total.levels > kMostLevels)
         return QStringLiteral("The drawing is nested more than %1 levels deep, counting links.")
             .arg(kMostLevels);
+    if (m_openDocuments > kMostDocuments)
+        return QStringLiteral("The drawing has more than %1 svg elements inside one another.")
+            .arg(kMostDocuments);
     if (m_total.nodes > kMostNodes)
         return QStringLiteral("The drawing has more than %1 nodes, counting links.").arg(kMostNodes);
     if (m_total.characters > kMostCharacters)
@@ -26,8 +29,9 @@ void Budget::reachLevel(int level)
         m_open.back().deepestLevel = std::max(m_open.back().deepestLevel, level);
 }
 
-void Budget::openNode()
+void Budget::openNode(const QSvgNode* node)
 {
+    m_openDocuments += node->type() == QSvgNode::DOC;
     m_open.push_back({m_total, 0});
     addNodes(1);
     reachLevel(int(m_open.size()));
@@ -35,6 +39,7 @@ void Budget::openNode()
 
 void Budget::closeNode(const QSvgNode* node)
 {
+    m_openDocuments -= node->type() == QSvgNode::DOC;
     const OpenNode closed = m_open.back();
     m_open.pop_back();
     reachLevel(closed.deepestLevel);

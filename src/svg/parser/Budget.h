@@ -17,6 +17,7 @@ class Budget
 {
 public:
     static constexpr int kMostLevels = 1024;
+    static constexpr int kMostDocuments = 16; ///< inside one another: each may measure all that it holds
     static constexpr int kMostNodes = 1'000'000;
     static constexpr int kMostCharacters = 64'000'000; ///< of attribute values and text
     static constexpr int kMostPixels = 32'000'000;     ///< of all images together
@@ -25,7 +26,7 @@ public:
     QString excess() const;
 
     /// What is added between these two belongs to the node, and counts again for each link to it.
-    void openNode();
+    void openNode(const QSvgNode* node);
     void closeNode(const QSvgNode* node);
     /// Whether a node that has an id is closed.
     bool isComplete(const QSvgNode* node) const { return m_namedSizes.contains(node); }
@@ -56,6 +57,7 @@ private:
 
     Size m_total;
     qint64 m_pixels = 0;
+    int m_openDocuments = 0;
     std::vector<OpenNode> m_open;
     QHash<const QSvgNode*, Size> m_namedSizes;
 };

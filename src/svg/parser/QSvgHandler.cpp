@@ -189,7 +189,7 @@ void QSvgHandler::open(QSvgNode* node, const Element& element)
     const qint64 characters = characterCount(element.attributes);
     const qint64 countedOnce = node->type() == QSvgNode::IMAGE ? characters : 0;
     m_budget.addCharacters(countedOnce);
-    m_budget.openNode();
+    m_budget.openNode(node);
     m_budget.addCharacters(characters - countedOnce);
     if (node->type() == QSvgNode::USE)
         m_budget.addLink(static_cast<QSvgUse*>(node)->link());

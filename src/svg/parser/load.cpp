@@ -3,6 +3,7 @@
 #include "svg/model/QSvgTinyDocument.h"
 #include "svg/parser/QSvgHandler.h"
 
+#include <QBuffer>
 #include <QFile>
 
 namespace tyxsvg {
@@ -35,7 +36,11 @@ QSvgTinyDocument* QSvgTinyDocument::load(const QString& fileName)
 
 QSvgTinyDocument* QSvgTinyDocument::load(const QByteArray& contents)
 {
-    return takeFrom(QSvgHandler(contents));
+    // A reader decodes a device piece by piece, but a byte array all at once.
+    QBuffer buffer;
+    buffer.setData(contents);
+    buffer.open(QIODevice::ReadOnly);
+    return takeFrom(QSvgHandler(&buffer));
 }
 
 QSvgTinyDocument* QSvgTinyDocument::load(QXmlStreamReader* reader)

@@ -1,0 +1,82 @@
+#include "support/Ratio.h"
+#include "svg/model/QSvgTinyDocument.h"
+
+#include <QBuffer>
+#include <QRandomGenerator>
+#include <QXmlStreamReader>
+
+#include <memory>
+
+namespace {
+
+constexpr int kMegabyte = 1 << 20;
+
+/// Groups of filled and stroked paths of lines and curves, as a drawing program writes them.
+QByteArray artwork(int bytes)
+{
+    QRandomGenerator random;
+    const auto numbers = [&](int count) {
+        QByteArrayList list;
+        for (int i = 0; i < count; ++i)
+            list << QByteArray::number(random.bounded(200.0) - 100, 'f', 3);
+        return list.join(' ');
+    };
+    const auto color = [&] { return '#' + QByteArray::number(random.bounded(0x100000, 0x1000000), 16); };
+
+    QByteArray file = "<svg viewBox='0 0 1280 800'>\n";
+    for (int id = 0; file.size() < bytes;) {
+        file += "<g transform='translate(" + numbers(2) + ")'>\n";
+        for (int i = 0; i < 10; ++i) {
+            file += "<path id='path" + QByteArray::number(id++) + "' fill='" + color() + "' stroke='" +
+                    color() + "' stroke-width='1.5' d='M" + numbers(2) + 'c' + numbers(12) + 'l' +
+                    numbers(4) + 's' + numbers(4) + 'h' + numbers(1) + "z'/>\n";
+        }
+        file += "</g>\n";
+    }
+    return file + "</svg>\n";
+}
+
+/// Includes deleting the document.
+void load(const QByteArray& file)
+{
+    if (!std::unique_ptr<tyxsvg::QSvgTinyDocument>(tyxsvg::QSvgTinyDocument::load(file)))
+        qFatal("The drawing does not load");
+}
+
+void readXmlOnly(const QByteArray& file)
+{
+    QBuffer buffer;
+    buffer.setData(file);
+    buffer.open(QIODevice::ReadOnly);
+    QXmlStreamReader reader(&buffer);
+    reader.setNamespaceProcessing(false);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = reader.attributes();
+        for (const QXmlStreamAttribute& attribute : attributes)
+            benchmark::DoNotOptimize(attribute.value().size());
+    }
+}
+
+void loading(benchmark::State& state)
+{
+    const QByteArray small = artwork(kMegabyte);
+    const QByteArray large = artwork(10 * kMegabyte);
+    // A short turn would slip between the machine's interruptions, which a long one cannot.
+    const auto tenTimes = [&](void (*read)(const QByteArray&)) {
+        return [&, read] {
+            for (int i = 0; i < 10; ++i)
+                read(small);
+        };
+    };
+    const auto seconds =
+        tyxbench::takeTurns(state, {tenTimes(readXmlOnly), tenTimes(load), [&] { load(large); }});
+    tyxbench::report("SVG reader: loading 1 MB of paths / a bare XML pass", seconds[1] / seconds[0],
+                     "at most 5");
+    tyxbench::report("SVG reader: loading 10 MB of paths / 1 MB", 10 * seconds[2] / seconds[1], "at most 12");
+}
+
+} // namespace
+
+BENCHMARK(loading)->Iterations(21);

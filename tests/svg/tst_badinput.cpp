@@ -1,0 +1,160 @@
+#include "Drawing.h"
+#include "exercise.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <sys/stat.h>
+
+using namespace tyxsvg;
+
+namespace {
+
+const QString kSquare = "<rect id='0' width='10' height='10'/>";
+
+QString times(int count, const QString& text)
+{
+    return text.repeated(count);
+}
+
+QString nested(int levels, const QString& inside)
+{
+    return times(levels, "<g>") + inside + times(levels, "</g>");
+}
+
+/// Groups 1 to `count`, each of which shows the one before it `uses` times.
+QString links(int count, int uses)
+{
+    QString groups;
+    for (int i = 1; i <= count; ++i)
+        groups += QString("<g id='%1'>%2</g>").arg(i).arg(times(uses, "<use href='#%1'/>").arg(i - 1));
+    return groups;
+}
+
+} // namespace
+
+/// Files that are out to crash the reader, hang it, or fill the memory.
+class tst_BadInput : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void limits_data()
+    {
+        QTest::addColumn<QString>("elements");
+        QTest::addColumn<QString>("reason");
+        const auto row = [](const char* name, const QString& elements, const char* reason = "") {
+            QTest::newRow(name) << elements << reason;
+        };
+        const char* tooDeep = "The drawing is nested more than 1024 levels deep, counting links.";
+        const char* tooMany = "The drawing has more than 1000000 nodes, counting links.";
+        const QString million =
+            "<g id='0'>" + times(997, "<g/>") + "</g><g/>" + times(1000, "<use href='#0'/>");
+
+        row("deepest", nested(1022, kSquare));
+        row("too deep", nested(1023, kSquare), tooDeep);
+        row("deepest link", kSquare + links(1, 1) + nested(1019, "<use href='#1'/>"));
+        row("link too deep", kSquare + links(1, 1) + nested(1020, "<use href='#1'/>"), tooDeep);
+        row("chain of links", kSquare + links(600, 1), tooDeep);
+        row("documents", times(16, "<svg>") + times(16, "</svg>"),
+            "The drawing has more than 16 svg elements inside one another.");
+        row("deep without nodes", times(50000, "<x>") + times(50000, "</x>"));
+        row("most nodes", million);
+        row("too many nodes", million + "<g/>", tooMany);
+        row("doubling", kSquare + links(64, 2), tooMany);
+        row("doubling a long path", "<path id='0' d='" + times(2000, "h1v1") + "'/>" + links(16, 2),
+            "The drawing has more than 64000000 characters, counting links.");
+        row("copied stops",
+            "<linearGradient id='g'/>" +
+                times(2000, "<linearGradient id='g' xlink:href='#g'><stop/></linearGradient>"),
+            tooMany);
+    }
+
+    void limits()
+    {
+        QFETCH(QString, elements);
+        QFETCH(QString, reason);
+        if (reason.isEmpty()) {
+            QVERIFY(exercise("<svg>" + elements.toUtf8() + "</svg>"));
+        } else {
+            QXmlStreamReader reader(Drawing::file(elements));
+            QVERIFY(!QSvgTinyDocument::load(&reader));
+            QCOMPARE(reader.errorString(), reason);
+        }
+    }
+
+    void absurdElementsLeaveTheRestAlone_data()
+    {
+        QTest::addColumn<QString>("elements");
+        QTest::newRow("size") << "<circle r='1e999' stroke='red' stroke-width='1e999'/><rect width='1e99in' "
+                                 "height='9' rx='1e99'/>";
+        QTest::newRow("transform") << times(12, "<g transform='scale(1e38)'>") +
+                                          "<path d='M1 1Q2 3 4 1'/><text>a</text>" + times(12, "</g>");
+        QTest::newRow("offset") << "<defs>" + kSquare + "</defs><use href='#0' x='1e30' y='-1e999'/>";
+        QTest::newRow("text") << "<text x='1e20' font-size='1e-99'>a<tspan font-size='1e99'>b</tspan></text>"
+                                 "<textArea y='-1e99' width='-1e99' height='1e99'>a</textArea>";
+        QTest::newRow("glyph") << "<font id='f'><font-face units-per-em='-1e-300'/><glyph d='h9v9'/></font>"
+                                  "<text font-family='f' stroke='red'>a</text>";
+    }
+
+    void absurdElementsLeaveTheRestAlone()
+    {
+        QFETCH(QString, elements);
+        elements += "<rect x='20' y='30' width='10' height='10'/>";
+        QCOMPARE(Drawing(elements).ink(), QRect(20, 30, 10, 10));
+        QVERIFY(exercise("<svg>" + elements.toUtf8() + "</svg>"));
+    }
+
+    void unusableDashesAreSolid()
+    {
+        const QString line = "<path d='M0 50H100' stroke='red' stroke-width='4' stroke-dasharray='%1'/>";
+        const QImage solid = Drawing(line.arg("none")).picture();
+        for (const char* dashes : {"1e-9", "0", "5 -5", "1 1e999"})
+            QCOMPARE(Drawing(line.arg(dashes)).picture(), solid);
+
+        const QImage dashed = Drawing(line.arg("8")).picture();
+        QVERIFY(dashed != solid);
+        QCOMPARE(Drawing(line.arg("8' stroke-dashoffset='1e30")).picture(), dashed);
+    }
+
+    void imagesThatWouldBlockOrFillTheMemory()
+    {
+        const QTemporaryDir folder;
+        QCOMPARE(mkfifo(qPrintable(folder.filePath("pipe")), 0600), 0);
+        QImage large(5000, 5000, QImage::Format_Mono);
+        large.fill(0);
+        QVERIFY(large.save(folder.filePath("large.pbm")));
+
+        QString elements;
+        for (const char* name : {"pipe", "large.pbm", "large.pbm"})
+            elements += "<image xlink:href='" + folder.filePath(name) + "'/>";
+        for (const char* name : {"pipe", "large.pbm"})
+            QTest::ignoreMessage(QtDebugMsg,
+                                 QRegularExpression(QString("^couldn't create image from .*") + name));
+        QCOMPARE(Drawing(elements)->children().size(), 1);
+    }
+
+    /// The fuzzer's seeds, and what it has found.
+    void corpus_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        const QFileInfoList files = QDir(TEST_DATA_DIR "/corpus").entryInfoList(QDir::Files);
+        QVERIFY(!files.isEmpty());
+        for (const QFileInfo& file : files)
+            QTest::newRow(qPrintable(file.fileName())) << file.filePath();
+    }
+
+    void corpus()
+    {
+        QFETCH(QString, fileName);
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(exercise(file.readAll()));
+    }
+};
+
+QTEST_MAIN(tst_BadInput)
+#include "tst_badinput.moc"
