@@ -41,17 +41,23 @@ void resolvePaint(QSvgStyleProperty* fillOrStroke, const QSvgNode* scope)
 QSvgHandler::QSvgHandler(QIODevice* device)
     : m_ownReader(std::make_unique<QXmlStreamReader>(device)), m_reader(m_ownReader.get())
 {
-    parse();
+    init();
 }
 
 QSvgHandler::QSvgHandler(const QByteArray& contents)
     : m_ownReader(std::make_unique<QXmlStreamReader>(contents)), m_reader(m_ownReader.get())
 {
-    parse();
+    init();
 }
 
 QSvgHandler::QSvgHandler(QXmlStreamReader* reader) : m_reader(reader)
 {
+    init();
+}
+
+void QSvgHandler::init()
+{
+    m_reader->setNamespaceProcessing(false); // files use "xlink:href" without declaring the prefix
     parse();
 }
 
@@ -63,7 +69,6 @@ void QSvgHandler::popColor()
 
 void QSvgHandler::parse()
 {
-    m_reader->setNamespaceProcessing(false);
     while (!m_reader->atEnd()) {
         if (!readToken()) {
             m_nodes.clear();

@@ -64,6 +64,7 @@ private:
         QSvgText::WhitespaceMode whitespace;
     };
 
+    void init();
     bool readToken();
     QSvgText::WhitespaceMode whitespaceModeOf(const Element& element) const;
     Handling readElement(const QString& name, const Element& element);

@@ -33,7 +33,8 @@ QImage readInlineImage(const QString& url, Budget& budget)
 QImage readImageFile(const QString& fileName, Budget& budget)
 {
     const QFileInfo file(fileName);
-    if (file.exists() && !file.isFile()) // a pipe or a terminal would block for ever
+    const bool mayBlock = file.exists() && !file.isFile(); // a pipe or a terminal
+    if (fileName.isEmpty() || mayBlock)
         return {};
     QImageReader reader(fileName);
     return readWithin(budget, reader);
