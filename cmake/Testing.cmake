@@ -8,6 +8,10 @@ set(TYX_TEST_ENVIRONMENT
     "UBSAN_OPTIONS=print_stacktrace=1"
     "LP_NUM_THREADS=2"
     "QTEST_DISABLE_STACK_DUMP=1")
+if(CMAKE_CROSSCOMPILING)
+    # Mesa's default software driver draws nothing that is blended when it runs under qemu.
+    list(APPEND TYX_TEST_ENVIRONMENT GALLIUM_DRIVER=softpipe)
+endif()
 
 # What fails a test: every warning but the two with which the SVG cache reports each field that it makes,
 # "tyx.svg: Creating texture for" and "tyx.svg: Generation took". CMake's expressions cannot say "not".

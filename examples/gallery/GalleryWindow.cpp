@@ -2,6 +2,7 @@
 
 #include "models/registration.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
 #include <QQmlContext>
@@ -10,6 +11,8 @@
 
 /// Enough for a page to lay itself out, fetch its rows and fill its textures.
 static constexpr int kFramesToSettle = 20;
+/// An emulated device takes seconds for a frame, and has done all that long before.
+static constexpr int kLongestSettlingMs = 3000;
 
 static void setUpProcess()
 {
@@ -47,7 +50,7 @@ bool GalleryWindow::saveScreenshots(const QString& folder)
     const QStringList names = pages();
     for (int index = 0; index < names.size(); ++index) {
         showPage(index);
-        waitForFrames(kFramesToSettle);
+        letPageSettle();
         const QString path = QDir(folder).filePath(names[index] + QStringLiteral(".png"));
         if (!grabWindow().save(path)) {
             qWarning("Cannot save %s", qPrintable(path));
@@ -57,13 +60,15 @@ bool GalleryWindow::saveScreenshots(const QString& folder)
     return true;
 }
 
-void GalleryWindow::waitForFrames(int count)
+void GalleryWindow::letPageSettle()
 {
+    const QDeadlineTimer deadline(kLongestSettlingMs);
+    int frames = 0;
     QEventLoop loop;
     connect(
         this, &QQuickWindow::frameSwapped, &loop,
         [&] {
-            if (--count > 0)
+            if (++frames < kFramesToSettle && !deadline.hasExpired())
                 update();
             else
                 loop.quit();

@@ -19,5 +19,5 @@ public:
     bool saveScreenshots(const QString& folder);
 
 private:
-    void waitForFrames(int count);
+    void letPageSettle();
 };

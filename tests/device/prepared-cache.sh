@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Ships a cache the way a product does: written by the gallery on this machine, put beside the device's gallery
 # as "SvgCache". The device must then draw every page on OpenGL ES without making a single field.
-# Usage: prepared-cache.sh NATIVE_GALLERY DEVICE_GALLERY SCREENSHOT_FOLDER EMULATOR...
+# Leaves the screenshots of both in native/ and device/.
+# Usage: prepared-cache.sh NATIVE_GALLERY DEVICE_GALLERY EMULATOR...
 set -euo pipefail
 
+rm -rf native device
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -16,10 +18,10 @@ fields_made() {
     grep -c 'Creating texture for' "$work/$1.log" || true
 }
 
-here=$(fields_made native env -u QML2_IMPORT_PATH "$1" --screenshots "$work/screenshots")
+here=$(fields_made native env -u QML2_IMPORT_PATH -u GALLIUM_DRIVER "$1" --screenshots native)
 cp -r "$work/native/tyxQuick-gallery" "$work/SvgCache"
 cp "$2" "$work/gallery"
-there=$(fields_made device "${@:4}" "$work/gallery" --gles --screenshots "$3")
+there=$(fields_made device "${@:3}" "$work/gallery" --gles --screenshots device)
 
 echo "Fields made on this machine: $here. Made again on the device: $there."
 [ "$here" -gt 0 ] && [ "$there" -eq 0 ]
