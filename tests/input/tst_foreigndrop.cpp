@@ -59,13 +59,6 @@ class TestForeignDrop : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-#ifdef TEST_IS_EMULATED
-        QSKIP("QProcess is not safe under qemu: it can end up killing every process of the user.");
-#endif
-    }
-
     void anotherProcessGetsTheDataAfterTheDragHasFinished_data()
     {
         QTest::addColumn<bool>("sourceGoes");

@@ -53,14 +53,12 @@ private slots:
             return;
         }
 
-        QStringList command = QProcess::splitCommand(QString(TEST_EMULATOR));
-        command << QCoreApplication::applicationFilePath()
-                << QString("endTheProcess:") + QTest::currentDataTag();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("TYX_TEST_VICTIM", "1");
         QProcess victim;
         victim.setProcessEnvironment(environment);
-        victim.start(command.first(), command.mid(1));
+        victim.start(QCoreApplication::applicationFilePath(),
+                     {QString("endTheProcess:") + QTest::currentDataTag()});
         QVERIFY(victim.waitForFinished(4 * kPatienceMs));
         QCOMPARE(victim.exitCode(), kFatalExitCode);
         QVERIFY(victim.readAllStandardError().endsWith(message.toUtf8()));
