@@ -1,6 +1,7 @@
 #include "models/registration.h"
 
 #include "models/LibraryModel.h"
+#include "models/SoundModel.h"
 
 #include <QQmlEngine>
 
@@ -10,4 +11,5 @@ void registerGalleryModels()
     qmlRegisterModule(uri, 1, 0);
     qmlRegisterType<SessionModel>(uri, 1, 0, "SessionModel");
     qmlRegisterType<SampleCardModel>(uri, 1, 0, "SampleCardModel");
+    qmlRegisterType<SoundModel>(uri, 1, 0, "SoundModel");
 }

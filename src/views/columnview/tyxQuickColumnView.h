@@ -321,7 +321,8 @@ private:
         std::optional<ulong> filteredAt;
     };
 
-    bool isPressedRowHit(const QMouseEvent* event) const;
+    void abandonPress();
+    bool canReportPressedRow(const QMouseEvent* event) const;
 
     QPointer<QAbstractItemModel> m_model;
     int m_rowCount = 0;

@@ -57,8 +57,7 @@ void tyxQuickColumnView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void tyxQuickColumnView::mouseUngrabEvent()
 {
-    m_press.mayClick = false;
-    stopDragTimer();
+    abandonPress();
     QQuickFlickable::mouseUngrabEvent();
 }
 
@@ -68,8 +67,11 @@ bool tyxQuickColumnView::childMouseEventFilter(QQuickItem* item, QEvent* event)
         return false;
     if (m_dragHandler && m_dragHandler->isDragging())
         return true;
-    if (handleMouseEvent(item, dynamic_cast<QMouseEvent*>(event)))
+    if (handleMouseEvent(item, dynamic_cast<QMouseEvent*>(event))) {
+        if (event->type() == QEvent::MouseButtonRelease)
+            abandonPress(); // it may have begun on a row
         return false;
+    }
 
     if (const std::unique_ptr<QMouseEvent> mapped{translateEventToMouseEvent(item, event)}) {
         if (event->type() == QEvent::MouseButtonPress)
@@ -144,7 +146,7 @@ void tyxQuickColumnView::onMouseReleased(QMouseEvent* event)
 {
     stopDragTimer();
     m_press.filteredAt.reset();
-    if (std::exchange(m_press.mayClick, false) && isPressedRowHit(event)) {
+    if (std::exchange(m_press.mayClick, false) && canReportPressedRow(event)) {
         tyxQuickMouseEvent mouse(event);
         emit rowClicked(m_press.rowIndex, &mouse);
     }
@@ -152,13 +154,19 @@ void tyxQuickColumnView::onMouseReleased(QMouseEvent* event)
 
 void tyxQuickColumnView::onMouseDoubleClicked(QMouseEvent* event)
 {
-    if (isPressedRowHit(event)) {
+    if (canReportPressedRow(event)) {
         tyxQuickMouseEvent mouse(event);
         emit rowDoubleClicked(m_press.rowIndex, &mouse);
     }
 }
 
-bool tyxQuickColumnView::isPressedRowHit(const QMouseEvent* event) const
+void tyxQuickColumnView::abandonPress()
+{
+    m_press.mayClick = false;
+    stopDragTimer();
+}
+
+bool tyxQuickColumnView::canReportPressedRow(const QMouseEvent* event) const
 {
     return m_press.rowIndex >= 0 && m_press.rowIndex < modelRowCount() && contains(event->pos());
 }
@@ -253,7 +261,7 @@ void tyxQuickColumnView::initializeDrag()
                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Current);
         }
     }
-    m_press.mayClick = false;
+    abandonPress();
     ungrabMouse();
     if (m_dragHandler)
         m_dragHandler->executeDrag();

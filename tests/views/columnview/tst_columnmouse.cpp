@@ -99,6 +99,15 @@ private slots:
         QVERIFY(m_scene->view->isSelectedRow(3) && !m_scene->view->isSelectedRow(7));
     }
 
+    void aPressReleasedOverTheHeaderStartsNoDrag()
+    {
+        m_scene->eval("view.dragHandler = handler; view.dragStartTime = 0; view.interactive = false");
+        Mouse mouse(m_scene.get());
+        mouse.drag({50, 35}, {50, 28});
+        QCoreApplication::processEvents();
+        QCOMPARE(m_scene->takeLog(), "pressed 0");
+    }
+
     void noDragStarts_data()
     {
         QTest::addColumn<Qt::MouseButton>("button");

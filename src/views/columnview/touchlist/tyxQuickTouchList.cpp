@@ -55,7 +55,7 @@ tyxQuickTouchList::~tyxQuickTouchList()
 
 void tyxQuickTouchList::setModel(QAbstractItemModel* model)
 {
-    if (!m_selectionModelReplaced)
+    if (!m_selectionModelReplaced && selectionModel())
         selectionModel()->setModel(model);
     tyxQuickColumnView::setModel(model);
     setCurrentRowIndex(m_defaultRowIndex);
