@@ -54,8 +54,7 @@ TYXMainWindow {
         }
 
         function test_allEffectsAreThere() {
-            const isPublished = file => /Effects/.test(file.folder) && !/BlurLevel|EffectCache/.test(file.tag)
-            compare(files().filter(isPublished).length, 33)
+            compare(files().filter(file => /Effects/.test(file.folder)).length, 33)
         }
     }
 }

@@ -41,5 +41,11 @@ Item {
             }"
     }
 
-    EffectCache { shader: shader; visible: effect.cached && shader.visible; textureSize: effect.textureSize }
+    ShaderEffectSource {
+        anchors.fill: shader
+        visible: effect.cached && shader.visible
+        sourceItem: visible ? shader : null
+        hideSource: true
+        textureSize: effect.textureSize
+    }
 }

@@ -1,5 +1,4 @@
 import QtQuick 2.12
-import "../private"
 import "../private/Values.js" as Values
 
 // Toggles, holds or triggers, whichever suits the type of its property.
@@ -24,14 +23,14 @@ TYXButton {
             return
         switch (chosen.translatorType) {
         case Values.Integer:
-            hold.press(chosen, "value", 1.0, 0.0)
+            _hold("value", 1.0, 0.0)
             break
         case Values.TwoState:
             if (toggleOnPressed)
                 _toggle(mouse)
             break
         case Values.ActionHold:
-            hold.press(chosen, "state", true, false)
+            _hold("state", true, false)
             break
         case Values.ActionTrigger:
             Values.write(chosen, "state", true)
@@ -40,9 +39,5 @@ TYXButton {
             console.log("TYXAutoButton does not yet support type", chosen.translatorType)
         }
     }
-    onReleased: hold.release()
-    onCanceled: hold.release()
     onClicked: if (!toggleOnPressed) _toggle(mouse)
-
-    Hold { id: hold }
 }

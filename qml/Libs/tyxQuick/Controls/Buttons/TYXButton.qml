@@ -59,6 +59,31 @@ TYXMouseArea {
             buttonStateChanged(buttonActive || pressed ? "Down" : "Up", !enabled)
     }
 
+    // For kinds: keeps a member of the chosen translator on until the press ends, however it ends. The translator
+    // is remembered rather than its handle, which the host may bind to something else in the meantime.
+    function _hold(member, onValue, offValue) {
+        _letGo()
+        const translator = Values.translator(internal.pressedProp)
+        if (!translator)
+            return
+        _endOfHold = () => { translator[member] = offValue }
+        translator[member] = onValue
+    }
+
+    function _letGo() {
+        const end = _endOfHold
+        _endOfHold = null
+        if (end)
+            end()
+    }
+
+    function _endPress() {
+        setButtonState()
+        _letGo()
+    }
+
+    property var _endOfHold: null
+
     objectName: "TYXButton"
     enabled: Values.translated(prop, "editable", false)
     hoverEnabled: enabled
@@ -67,8 +92,8 @@ TYXMouseArea {
         forceActiveFocus()
         setButtonState()
     }
-    onReleased: setButtonState()
-    onCanceled: setButtonState()
+    onReleased: _endPress()
+    onCanceled: _endPress()
     onClicked: setButtonState()
     onEntered: setButtonState(true)
     onExited: if (!pressed) setButtonState()
@@ -77,6 +102,7 @@ TYXMouseArea {
     onButtonActiveChanged: setButtonState()
     onFlashingChanged: buttonFlashStateChanged(flashing ? "Flashing" : "NotFlashing")
     Component.onCompleted: setButtonState()
+    Component.onDestruction: _letGo()
 
     SignalLink {
         target: Values.translator(button.shiftProp)

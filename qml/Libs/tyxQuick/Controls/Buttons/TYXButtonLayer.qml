@@ -1,6 +1,5 @@
 import QtQuick 2.12
 import "Basic"
-import "../private/ButtonLooks.js" as Looks
 import "../private/Values.js" as Values
 
 // Loads one item and sets its `color` by the button's state.
@@ -23,12 +22,12 @@ TYXBasicButtonLayer {
             return
         currentButtonState = newState
         if (!handleFlashState)
-            _show(Looks.forState(newState))
+            _show(_lookFor(newState))
     }
 
     function setFlashState(newFlashState) {
         if (handleFlashState)
-            _show(Looks.forFlashState(newFlashState, currentButtonState))
+            _show(_flashLookFor(newFlashState))
     }
 
     function _show(look) {

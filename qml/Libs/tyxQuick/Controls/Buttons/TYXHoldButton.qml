@@ -1,5 +1,4 @@
 import QtQuick 2.12
-import "../private"
 
 // Keeps a state on for as long as it is held.
 //
@@ -12,10 +11,6 @@ TYXButton {
 
     onPressed: {
         selectPropertyFromMouseEvent(mouse)
-        hold.press(internal.pressedProp, "state", true, false)
+        _hold("state", true, false)
     }
-    onReleased: hold.release()
-    onCanceled: hold.release()
-
-    Hold { id: hold }
 }

@@ -22,6 +22,18 @@ Loader {
     // A kind whose items result from states turns this off: asking again would replace a hover state at once.
     property bool _itemNeedsState: true
 
+    // The name under which content offers a look: "up" is the component `up` or the colour `upColor`.
+    // Both give undefined where the look is to stay as it is.
+    function _lookFor(buttonState) {
+        const looks = { Up: "up", Down: "down", HoverOnUp: "upHover", HoverOnDown: "downHover", Inactive: "inactive" }
+        return looks[buttonState]
+    }
+
+    function _flashLookFor(flashState) {
+        const betweenFlashes = { Up: "up", Down: "down", HoverOnUp: "up", HoverOnDown: "down" }
+        return flashState === "Flashing" ? "flash" : betweenFlashes[currentButtonState]
+    }
+
     function _mirror() {
         if (item && mirrorContent && "mirror" in item)
             item.mirror = true
