@@ -54,6 +54,8 @@ TYXMainWindow {
             compare([item.progressBar.x, item.progressBar.width, item.progressBar.height], [2, 50, 11])
             item.progressProp = null
             compare(item.progressBar.width, 0)
+            item.progress = 1.5
+            compare(item.progressBar.width, 200)
         }
 
         function test_stripesMoveAcrossTheWholeBar() {

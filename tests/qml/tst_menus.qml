@@ -142,6 +142,15 @@ TYXMainWindow {
             compare(overlays(), 0)
         }
 
+        function test_aMenuEndsWithAContextThatIsNotItsParent() {
+            const area = make("TYXContext {}")
+            make("TYXForegroundLayerMenu { " + popup + " }").context = area
+            area.open()
+            compare(overlays(), 1)
+            destroyNow(area)
+            compare(overlays(), 0)
+        }
+
         function test_aMenuThatIsEmptyOrDisabledDoesNotOpen() {
             context("").open()
             context(popup + "\nenabled: false").open()
@@ -250,6 +259,11 @@ TYXMainWindow {
             mouseClick(box)
             for (const key of [Qt.Key_Down, Qt.Key_Down, Qt.Key_Down, Qt.Key_Up, Qt.Key_Enter])
                 keyClick(key)
+            compare([choices, box.opened], [[2], false])
+
+            box.menu.model.clear()
+            box.open()
+            keyClick(Qt.Key_Return)
             compare([choices, box.opened], [[2], false])
         }
 

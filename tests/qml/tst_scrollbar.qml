@@ -84,6 +84,9 @@ TYXMainWindow {
             compare(bar.delegate.contentY, 200)
             mouseWheel(bar, 5, 5, 0, 6000)
             compare(bar.delegate.contentY, -50)
+            bar.height = 100
+            mouseWheel(bar, 5, 5, 0, -6000)
+            compare(bar.delegate.contentY, 200)
         }
 
         function test_withNothingToScrollItHidesAndStaysSound_data() {

@@ -209,6 +209,24 @@ TYXMainWindow {
             compare([item.enabled, item.sections, item.currentSection], [false, 1, 0])
         }
 
+        function test_switchWritesEveryMoveButNoEcho() {
+            const bound = make(`TYXSwitch {
+                id: owner
+                property int chosen: 2
+                prop: QObjProperty { QtObject { property int numEntries: 4; property int index: owner.chosen } }
+            }`)
+            // A write would have ended the translator's binding.
+            bound.chosen = 1
+            bound.chosen = 3
+            compare(bound.currentSection, 3)
+
+            // A host that has yet to report the first move must still get the second.
+            const lagging = makeSwitch("index: 0")
+            mouseClick(lagging, 120, 5)
+            mouseClick(lagging, 5, 5)
+            compare(lagging.prop.translator.index, 0)
+        }
+
         function test_switchMayWaitForTheRelease() {
             const item = makeSwitch("updateImmediately: false")
             mousePress(item, 5, 5)

@@ -19,7 +19,7 @@ Item {
         width: 868
         height: parent.height
         title: "Inputs"
-        note: "Right-click a strip for its menu"
+        note: "Right-click or double-tap a strip for its menu"
 
         Row {
             spacing: 12

@@ -113,7 +113,13 @@ Item {
 
                     Well {}
                     TYXSimpleKnobLayer { content: Component { Rectangle { color: Theme.accent } } }
-                    Readout {}
+                    TYXFlashingTextLayer {
+                        rightPadding: 12
+                        horizontalAlignment: Text.AlignRight
+                        textColor: Theme.text
+                        highlightColor: Theme.accent
+                        font { family: Theme.fontFamily; pixelSize: 13 }
+                    }
                     Hint { title: "Delay"; text: "A TYXKnob with a TYXSimpleKnobLayer. Drag up or down." }
                 }
             }

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import tyxQuick 1.0
 import GalleryModels 1.0
+import "../controls"
 import "../library"
 import "../look"
 
@@ -10,6 +11,7 @@ Item {
 
     readonly property var current: tree.currentItemData || { name: "", kind: "", detail: "", seconds: 0 }
     readonly property bool isOnCard: current.kind === "folder" || current.kind === "sample"
+    readonly property real keyWidth: 164
     property bool ascending: true
 
     function select(modelIndex) {
@@ -67,17 +69,20 @@ Item {
             ]
         }
 
-        ScrollStrip {
+        // Wider than usual: dragging the tree itself does not scroll it.
+        ScrollBar {
             id: strip
             anchors { top: parent.top; bottom: parent.bottom; right: parent.right }
-            view: tree
+            width: 36
+            margin: 13
+            delegate: tree
         }
     }
 
     Panel {
         id: selection
         anchors { left: browser.right; right: page.right; leftMargin: Theme.gap }
-        height: 520
+        height: 540
         title: "Selection"
         note: "currentItemData"
 
@@ -90,7 +95,7 @@ Item {
 
             Overview {
                 width: parent.width
-                height: 250
+                height: 290
                 seconds: page.current.seconds
                 tint: page.isOnCard ? Theme.cool : Theme.accent
             }
@@ -100,19 +105,21 @@ Item {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             spacing: 12
 
-            SoftKey {
+            Key {
                 width: parent.width
                 text: "●  Record a take"
                 tint: Theme.danger
                 enabled: page.current.kind === "song" || page.current.kind === "take"
                 onClicked: page.recordTake()
             }
-            SoftKey {
+            Key {
+                width: page.keyWidth
                 text: page.current.starred ? "Remove star" : "Add star"
                 enabled: page.current.seconds > 0
                 onClicked: tree.setData(tree.currentIndex, "starred", !page.current.starred)
             }
-            SoftKey {
+            Key {
+                width: page.keyWidth
                 text: "Erase take"
                 enabled: page.current.kind === "take"
                 onClicked: sessions.erase(tree.getModelIndex(tree.currentIndex))
@@ -130,25 +137,28 @@ Item {
             width: parent.width
             spacing: 12
 
-            SoftKey {
+            Key {
+                width: page.keyWidth
                 text: "▲  Previous"
                 onClicked: { tree.decrementCurrentIndex(); tree.positionViewAtIndex(tree.currentIndex) }
             }
-            SoftKey {
+            Key {
+                width: page.keyWidth
                 text: "▼  Next"
                 onClicked: { tree.incrementCurrentIndex(); tree.positionViewAtIndex(tree.currentIndex) }
             }
-            SoftKey {
+            Key {
+                width: page.keyWidth
                 text: "Show all takes"
                 onClicked: tree.expandIf(["volume", "session", "song"], SessionModel.Kind)
             }
-            SoftKey {
+            Key {
+                width: page.keyWidth
                 text: "Collapse all"
                 onClicked: tree.collapseAll()
             }
-            SoftKey {
+            Key {
                 width: parent.width
-                height: 48
                 text: page.ascending ? "Sort from Z to A" : "Sort from A to Z"
                 onClicked: page.turnOrder()
             }

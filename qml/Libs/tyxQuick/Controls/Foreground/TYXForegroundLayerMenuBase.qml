@@ -66,6 +66,8 @@ Item {
     height: foregroundLayerMenuContent ? foregroundLayerMenuContent.height : 0
 
     onForegroundLayerMenuContentChanged: if (!foregroundLayerMenuContent) foregroundLayerMenuContentDestroyed()
+    // Nothing could close it any more, and its overlay would block the window for good.
+    onContextChanged: if (foregroundLayer || creation.incubator) destructMenu()
     Component.onDestruction: destructMenu()
 
     QtObject {

@@ -26,6 +26,9 @@ MouseArea {
     // Private: set while a change of `currentSection` must not be written to the host.
     property bool recursiveGuard: false
 
+    // Until the first write, a section equal to `index` comes from the binding. After it, `index` may lag behind.
+    property bool _hasWritten: false
+
     function getSection(mouseX) {
         const section = width > 0 ? Values.clamp(Math.trunc(mouseX / width * sections), 0, sections - 1) : 0
         return inverse ? sections - (section + 1) : section
@@ -41,8 +44,10 @@ MouseArea {
 
     onIndexChanged: _show(index)
     onCurrentSectionChanged: {
-        if (!recursiveGuard && updateImmediately && currentSection !== index)
-            Values.write(prop, "index", currentSection)
+        if (recursiveGuard || !updateImmediately || (currentSection === index && !_hasWritten))
+            return
+        _hasWritten = true
+        Values.write(prop, "index", currentSection)
     }
 
     onPressed: forceActiveFocus()
