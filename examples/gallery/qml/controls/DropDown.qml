@@ -29,6 +29,7 @@ TYXComboBox {
             height: 40
             leftPadding: 12
             text: parent ? parent.text : ""
+            font.bold: !!parent && parent.isCurrentItem
             color: parent && (parent.isCurrentItem || parent.hovered) ? Theme.accent : Theme.text
         }
     }

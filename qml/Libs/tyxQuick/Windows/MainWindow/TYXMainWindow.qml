@@ -65,7 +65,8 @@ Item {
         const component = Qt.createComponent(qml)
         if (component && component.status !== Component.Error)
             return createComponent(component, asynchronously, parentItem, properties)
-        _reportFailure("creating", component ? component.errorString() : "The URL is empty")
+        _reportFailure("TYXMainWindow error while creating Component:",
+                       component ? component.errorString() : "The URL is empty")
     }
 
     function createComponent(component, asynchronously, parentItem, properties) {
@@ -80,7 +81,7 @@ Item {
         const error = component.errorString() || "Cannot create " + component.url
         const reportIfFailed = function(status) {
             if (status === Component.Error)
-                root._reportFailure("incubating", error)
+                root._reportFailure("TYXMainWindow error while incubating Component:", error)
         }
         if (incubator && incubator.status === Component.Loading)
             incubator.onStatusChanged = reportIfFailed
@@ -89,9 +90,9 @@ Item {
         return incubator
     }
 
-    function _reportFailure(activity, error) {
+    function _reportFailure(heading, error) {
         createComponentErrorString = error
-        print("\n", "TYXMainWindow error while " + activity + " Component:", error, "\n")
+        print("\n", heading, error, "\n")
     }
 
     objectName: "TYXMainWindow"
