@@ -3,11 +3,11 @@
 #include "utils/properties.h"
 #include "utils/sleep.h"
 #include "utils/tyxQuickUtils.h"
+#include "views/columnview/hasLiveContext.h"
 #include "views/columnview/sameValue.h"
 #include "views/columnview/tyxQuickColumnView.h"
 #include "views/columnview/tyxQuickColumnViewCell.h"
 
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <QThreadPool>
 
@@ -303,9 +303,8 @@ void tyxQuickColumnViewRow::createCellForColumn(Column* column)
 
 void tyxQuickColumnViewRow::cellDelegateChanged()
 {
-    const QQmlContext* context = QQmlEngine::contextForObject(this);
-    if (context && !context->isValid())
-        return; // the scene is being torn down, and no cell could be made
+    if (!tyxColumnView::hasLiveContext(this))
+        return;
     try {
         createCellForColumn(static_cast<Column*>(sender()));
     } catch (const NoDelegate&) {

@@ -233,6 +233,23 @@ private slots:
         QCOMPARE(m_scene->takeLog(), "animated, animated");
     }
 
+    void aPageWithAnOpenActionIsDestroyedWithoutAWarning()
+    {
+        // The model dies after the page's context and before the list, which then closes the action.
+        Scene scene;
+        QVERIFY(scene.loadText(R"(Item {
+            width: 400; height: 100
+            ListModel { id: songs; ListElement { name: "one" } }
+            TYXTouchList {
+                anchors.fill: parent; model: songs; rowHeight: 50
+                rowDelegate: TYXTouchListDelegate { swipeLeftAction: TYXTouchListSwipeAction {} }
+            }
+        })"));
+        Finger(&scene).drag({350, 25}, {300, 25});
+        QVERIFY(scene.findChild<tyxQuickTouchListDelegate*>()->isSwipeActive(List::SwipeLeft));
+        delete scene.rootObject();
+    }
+
     void aSideKeepsItsActionUntilItGetsAProperOne()
     {
         const QPointer<QQuickItem> before = action();

@@ -2,6 +2,7 @@
 
 #include "utils/properties.h"
 #include "utils/tyxQuickUtils.h"
+#include "views/columnview/hasLiveContext.h"
 #include "views/columnview/touchlist/ScrollSpring.h"
 #include "views/columnview/touchlist/SwipeGesture.h"
 #include "views/columnview/touchlist/tyxQuickTouchListDelegate.h"
@@ -111,11 +112,11 @@ Delegate* tyxQuickTouchList::createDelegate()
 {
     if (!rowDelegate())
         return nullptr;
-    QQmlContext* context = QQmlEngine::contextForObject(this);
-    if (!context || !context->isValid()) {
+    if (!tyxColumnView::hasLiveContext(this)) {
         qWarning("Unable to create a delegate for TYXTouchList in an invalid context.");
         return nullptr;
     }
+    QQmlContext* context = QQmlEngine::contextForObject(this);
     auto* row =
         qobject_cast<Delegate*>(tyxQuickUtils::createItemFromComponent(rowDelegate(), context, {}, false));
     if (!row)

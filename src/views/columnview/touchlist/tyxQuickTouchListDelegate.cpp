@@ -2,12 +2,14 @@
 
 #include "utils/properties.h"
 #include "utils/tyxQuickUtils.h"
+#include "views/columnview/hasLiveContext.h"
 #include "views/columnview/sameValue.h"
 
 #include <QQmlEngine>
 
 #include <algorithm>
 
+using tyxColumnView::hasLiveContext;
 using tyxUtils::setAndNotify;
 using Delegate = tyxQuickTouchListDelegate;
 using List = tyxQuickTouchList;
@@ -143,7 +145,7 @@ QString tyxQuickTouchListDelegate::getSwipeActionState(SwipeDirection direction)
 void tyxQuickTouchListDelegate::setSwipeActionState(const QString& state, SwipeDirection direction)
 {
     QQuickItem* action = getSwipeActionFor(direction);
-    if (action && action->state() != List::kSwipeActionStateCommitted)
+    if (hasLiveContext(action) && action->state() != List::kSwipeActionStateCommitted)
         action->setState(state);
 }
 
@@ -186,7 +188,7 @@ void tyxQuickTouchListDelegate::swipeTo(double x, SwipeDirection direction)
 void tyxQuickTouchListDelegate::abortSwipe()
 {
     for (QQuickItem* action : m_actionItems) {
-        if (action)
+        if (hasLiveContext(action))
             QMetaObject::invokeMethod(action, "abort");
     }
 }
