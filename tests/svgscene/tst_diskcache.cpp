@@ -220,7 +220,8 @@ private slots:
         image("opaque image", [](QImage good) { return good.convertToFormat(QImage::Format_RGB32); });
         rectangle("empty rectangle", 0, 0, 0, 0);
         rectangle("narrow rectangle", 0, 0, 12, 128);
-        rectangle("shifted rectangle", 3, 0, 128, 128);
+        rectangle("rectangle shifted along the outline", 3, 0, 128, 128);
+        rectangle("rectangle shifted across the outline", 0, 3, 128, 128);
         rectangle("rectangle over the side", 900, 0, 128, 128);
         rectangle("rectangle far away", -1e300, 3e9, 128, 128);
         hash("no path", {});

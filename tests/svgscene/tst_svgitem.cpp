@@ -6,6 +6,7 @@
 #include "svgscene/items/tyxSvgItem.h"
 #include "svgscene/nodes/tyxSvgNode.h"
 #include "svgscene/nodes/tyxTransformNode.h"
+#include "utils/GarbageCollection.h"
 
 #include <QOpenGLContext>
 #include <QQmlContext>
@@ -171,6 +172,52 @@ private slots:
             QVERIFY(!location.exists("cache.dscr"));
         }
         QVERIFY(location.exists("cache.dscr"));
+    }
+
+    void outlivesItsEngineAndTakesTheCacheWithIt_data()
+    {
+        QTest::addColumn<bool>("collected");
+        QTest::newRow("without a collector") << false;
+        QTest::newRow("with a collector") << true;
+    }
+
+    // The last reference goes with the nodes, in the window's render thread, and the cache is dirty by then.
+    void outlivesItsEngineAndTakesTheCacheWithIt()
+    {
+        QFETCH(bool, collected);
+        SvgScene scene;
+        QVERIFY(scene.showDrawing(""));
+        std::optional<tyx::GarbageCollection> collector;
+        if (collected)
+            collector.emplace(1);
+
+        const QUrl source = scene.write("<circle cx='50' cy='50' r='30'/>");
+        tyx::refptr<tyx::LifeSign> cache;
+        {
+            QQuickWindow bare;
+            tyxSvgItem item;
+            item.setSize({200, 200});
+            {
+                tyxtest::Scene first;
+                QVERIFY(first.loadText("Item { width: 9; height: 9 }"));
+                cache = first.byId<tyxQuickRoot>("tyxQuickRoot")->svgTextureCache()->lifeSign();
+                item.setParentItem(first.rootObject());
+            }
+            item.setParentItem(bare.contentItem());
+            item.setSource(source);
+            QVERIFY(expose(bare));
+            COMPARE_PICTURES(SvgScene::pictureOf(&bare),
+                             painted([](QPainter& p) { p.fillPath(disc(50, 50, 30), Qt::black); }),
+                             kLikeQPainter);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!cache->owner, 30000);
+        collector.reset();
+        tyxtest::runDeferredDeletes();
+
+        scene.fields.take();
+        scene.byId<tyxSvgItem>("svg")->setSource(source);
+        scene.picture();
+        QCOMPARE(scene.fields.take(), 0);
     }
 
     void comesBackToItsWindowAsItWas()

@@ -170,6 +170,16 @@ private slots:
         }
     }
 
+    // An Animator writes the item's properties only when it ends, and this one is far from that.
+    void followsAnAnimator()
+    {
+        SvgScene scene;
+        QVERIFY(scene.showDrawing(
+            kLamp, "TYXSvgNode { nodeId: 'it'; XAnimator on x { from: 20; to: 21; duration: 1e8 } }"));
+        const auto isInPlace = [&] { return scene.picture().pixelColor(170, 100) == Qt::yellow; };
+        QTRY_VERIFY_WITH_TIMEOUT(isInPlace(), 30000);
+    }
+
     void worksOnlyAsADirectChild()
     {
         SvgScene scene;

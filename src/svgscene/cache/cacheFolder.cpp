@@ -1,12 +1,12 @@
 #include "svgscene/cache/cacheFolder.h"
 
+#include "svgscene/cache/AtlasReader.h"
 #include "svgscene/cache/pathText.h"
 #include "svgscene/fields/distanceField.h"
 #include "utils/formatting.h"
 #include "utils/logging.h"
 
 #include <QDateTime>
-#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -46,32 +46,25 @@ QJsonObject toJson(const QRect& rectangle)
             {"height", rectangle.height()}};
 }
 
-/// Null if the file is no image of an atlas. The size is checked before any memory is spent on the pixels.
-tyx::refptr<tyxTextureAtlas> readAtlas(const QString& fileName, const QSize& atlasSize)
+/// Every field has an empty frame around its outline. A rectangle that is out of place, or some other
+/// picture, does not.
+bool holdsField(const StoredField& field, const FieldLayout& layout)
 {
-    QImageReader reader(fileName);
-    if (reader.size() != QSize(atlasSize.width() / 4, atlasSize.height()))
-        return {};
-    const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
-    return image.isNull() ? nullptr : tyxTextureAtlas::fromImage(image, tyxTextureAtlas::Alpha);
-}
-
-/// Every field ends in an empty border. A rectangle that is out of place, or some other picture, does not.
-bool holdsField(const tyxTextureAtlas& atlas, const QRect& place, int fieldSize)
-{
-    const QImage image = atlas.image();
-    if (image.isNull() || place.size() != QSize(fieldSize, fieldSize) ||
-        !QRect({}, atlas.size()).contains(place))
+    const QImage image = field.atlas->image();
+    if (image.isNull() || field.rectangle.size() != QSize(layout.fieldSize, layout.fieldSize) ||
+        !QRect({}, field.atlas->size()).contains(field.rectangle))
         return false;
 
     const auto isFarOutside = [&](int x, int y) {
         return image.constScanLine(y)[x] < kDistanceFieldEdge / 8;
     };
-    for (int i = 0; i < fieldSize; ++i) {
-        const int x = place.left() + i;
-        const int y = place.top() + i;
-        if (!isFarOutside(x, place.top()) || !isFarOutside(x, place.bottom()) ||
-            !isFarOutside(place.left(), y) || !isFarOutside(place.right(), y))
+    const QRect frame = layout.frameAround(field.path.boundingRect()).translated(field.rectangle.topLeft());
+    for (int x = frame.left(); x <= frame.right(); ++x) {
+        if (!isFarOutside(x, frame.top()) || !isFarOutside(x, frame.bottom()))
+            return false;
+    }
+    for (int y = frame.top(); y <= frame.bottom(); ++y) {
+        if (!isFarOutside(frame.left(), y) || !isFarOutside(frame.right(), y))
             return false;
     }
     return true;
@@ -94,10 +87,12 @@ bool commit(QSaveFile& file)
 }
 
 /// Through QSaveFile, so that the image is on the disk before a descriptor names it.
-bool saveImage(const QImage& image, const QString& fileName)
+bool saveImage(const tyxTextureAtlas& atlas, const QString& fileName)
 {
+    const QByteArray png = atlas.png();
     QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && commit(file))
+    if (file.open(QIODevice::WriteOnly) &&
+        (png.isEmpty() ? atlas.image().save(&file, "PNG") : file.write(png) == png.size()) && commit(file))
         return true;
     qCWarning(log_tyx_svg) << "Couldn't write cache image (path:" << fileName << ")";
     return false;
@@ -120,7 +115,7 @@ bool writeFiles(const QDir& folder, const std::vector<StoredField>& fields, Atla
         QString& id = ids[field.atlas.get()];
         if (id.isEmpty()) {
             id = QUuid::createUuid().toString();
-            if (!saveImage(field.atlas->image(), folder.filePath(id + kImageSuffix)))
+            if (!saveImage(*field.atlas, folder.filePath(id + kImageSuffix)))
                 return false;
         }
         textures.append(QJsonObject{
@@ -136,7 +131,8 @@ bool writeFiles(const QDir& folder, const std::vector<StoredField>& fields, Atla
 
 } // namespace
 
-std::vector<StoredField> readCacheFolder(const QDir& folder, const QSize& atlasSize, int fieldSize,
+std::vector<StoredField> readCacheFolder(const QDir& folder, const QSize& atlasSize,
+                                         const FieldLayout& layout,
                                          const std::function<bool(const QPainterPath&)>& isWanted)
 {
     QFile descriptor(folder.filePath(kDescriptorName));
@@ -147,21 +143,24 @@ std::vector<StoredField> readCacheFolder(const QDir& folder, const QSize& atlasS
         return {};
     }
 
-    std::vector<StoredField> fields;
-    QHash<QString, tyx::refptr<tyxTextureAtlas>> atlases;
+    AtlasReader reader(atlasSize);
+    std::vector<std::pair<QString, StoredField>> wanted;
     const QJsonArray textures = QJsonDocument::fromJson(descriptor.readAll())["Textures"].toArray();
     for (const QJsonValue& entry : textures) {
         const QString id = entry["atlas-id"].toString();
         const std::optional<QPainterPath> path = decodePath(entry["hash"].toString());
         if (!isAtlasId(id) || !path || !isWanted(*path))
             continue;
+        const QString fileName = folder.filePath(id + kImageSuffix);
+        reader.request(fileName);
+        wanted.push_back({fileName, {*path, nullptr, toRectangle(entry["sub-rect"].toObject())}});
+    }
 
-        if (!atlases.contains(id))
-            atlases.insert(id, readAtlas(folder.filePath(id + kImageSuffix), atlasSize));
-        const tyx::refptr<tyxTextureAtlas>& atlas = atlases[id];
-        const QRect rectangle = toRectangle(entry["sub-rect"].toObject());
-        if (atlas && holdsField(*atlas, rectangle, fieldSize))
-            fields.push_back({*path, atlas, rectangle});
+    std::vector<StoredField> fields;
+    for (auto& [fileName, field] : wanted) {
+        field.atlas = reader.atlas(fileName);
+        if (field.atlas && holdsField(field, layout))
+            fields.push_back(field);
     }
     return fields;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "svgscene/cache/tyxTextureAtlas.h"
+#include "svgscene/fields/FieldLayout.h"
 #include "utils/refptr.h"
 
 #include <QDir>
@@ -22,7 +23,8 @@ struct StoredField
 
 /// The sound entries of a folder whose outlines are wanted; damaged ones are left out silently.
 /// An atlas from which nothing is wanted is not even read.
-std::vector<StoredField> readCacheFolder(const QDir& folder, const QSize& atlasSize, int fieldSize,
+std::vector<StoredField> readCacheFolder(const QDir& folder, const QSize& atlasSize,
+                                         const FieldLayout& layout,
                                          const std::function<bool(const QPainterPath&)>& isWanted);
 
 /// Replaces the cache in a folder, and touches no other file in it. If that fails, it warns and leaves the

@@ -23,7 +23,7 @@ constexpr uint kLogSeed = 12345;
 } // namespace
 
 tyxSvgCache::tyxSvgCache()
-    : m_fieldLayout{kRasterSize, kSourceBorderSize},
+    : m_fieldLayout{kRasterSize, kSourceBorderSize, kFieldSize},
       m_pool(new tyxTextureAtlasPool(kAtlasSize, tyxTextureAtlas::Alpha))
 {}
 
@@ -93,7 +93,7 @@ void tyxSvgCache::loadCache(const QDir& folder)
 {
     const std::lock_guard lock(m_mutex);
     const auto isWanted = [this](const QPainterPath& path) { return !m_textures.contains(path); };
-    for (const StoredField& field : readCacheFolder(folder, kAtlasSize, kFieldSize, isWanted)) {
+    for (const StoredField& field : readCacheFolder(folder, kAtlasSize, m_fieldLayout, isWanted)) {
         if (isWanted(field.path))
             enter(field.path, field.atlas->createTextureForPosition(field.rectangle));
     }

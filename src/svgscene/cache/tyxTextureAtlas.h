@@ -37,6 +37,10 @@ public:
     /// The copy in main memory; null while no OpenGL context has been current for the atlas.
     QImage image() const;
 
+    /// The PNG that a full atlas was read from, which spares encoding it again. Empty for any other atlas.
+    QByteArray png() const { return m_png; }
+    void setPng(const QByteArray& png) { m_png = png; }
+
     bool hasSpaceFor(const QSize& imageSize) const;
 
     /// Places a 32-bit image, for which there must be space, and returns its texels.
@@ -60,6 +64,7 @@ private:
     int m_rowHeight = 0;
     int m_x = 0;
     int m_y = 0;
+    QByteArray m_png;
 
     mutable std::mutex m_mutex; // Guards what follows.
     QImage m_image;

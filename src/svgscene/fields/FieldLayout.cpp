@@ -43,6 +43,18 @@ QRectF FieldLayout::coveredSquare(const QRectF& bounds) const
             bounds.y() + (bounds.height() - side) / 2 - margin, side + 2 * margin, side + 2 * margin};
 }
 
+QRect FieldLayout::frameAround(const QRectF& bounds) const
+{
+    const QRect all(0, 0, fieldSize, fieldSize);
+    if (!canHold(bounds))
+        return all;
+    const qreal side = qMax(bounds.width(), bounds.height());
+    const qreal samplesPerUnit = fieldSize / coveredSquare(bounds).width();
+    const auto dx = int((side - bounds.width()) / 2 * samplesPerUnit);
+    const auto dy = int((side - bounds.height()) / 2 * samplesPerUnit);
+    return all.adjusted(dx, dy, -dx, -dy);
+}
+
 // Single precision is part of what defines the bytes of a field.
 float FieldLayout::scaleFor(const QRectF& bounds) const
 {

@@ -9,6 +9,7 @@ struct FieldLayout
 {
     QSizeF rasterSize;
     int border;
+    int fieldSize; ///< Samples along each side of the raster.
 
     /// False for bounds that are a point, or too small or too large to be scaled to the raster.
     bool canHold(const QRectF& bounds) const;
@@ -18,6 +19,9 @@ struct FieldLayout
 
     /// The square that the raster covers, in the outline's coordinates.
     QRectF coveredSquare(const QRectF& bounds) const;
+
+    /// The samples whose rim runs round the bounds at the distance of the border, or up to a sample further.
+    QRect frameAround(const QRectF& bounds) const;
 
 private:
     float scaleFor(const QRectF& bounds) const;

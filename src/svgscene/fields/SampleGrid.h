@@ -26,7 +26,7 @@ public:
     void write(int column, int row, bool inside, int distance) const
     {
         const int value = inside ? kDistanceFieldEdge + distance : qMax(kDistanceFieldEdge - distance, 0);
-        m_out.cursor[m_out.step * (row * m_size + column)] = uchar(value);
+        m_out.cursor[qptrdiff(m_out.step) * (row * m_size + column)] = uchar(value);
     }
 
 private:

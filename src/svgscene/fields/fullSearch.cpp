@@ -33,8 +33,8 @@ public:
                m_candidates[m_lowest + 1].at(y) <= m_candidates[m_lowest].at(y))
             ++m_lowest;
         const qint64 squared = m_candidates[m_lowest].at(y);
-        return squared < kDistanceFieldReach * kDistanceFieldReach ? int(std::sqrt(float(squared)))
-                                                                   : kDistanceFieldReach;
+        return squared < qint64(kDistanceFieldReach) * kDistanceFieldReach ? int(std::sqrt(float(squared)))
+                                                                           : kDistanceFieldReach;
     }
 
 private:

@@ -32,7 +32,7 @@ private:
     bool m_colorSet = false;
     bool m_gradientChanged = false;
 
-    std::optional<QBrush>
-        m_applied; // Kept for the element's next node, should the scene graph drop this one.
+    /// Kept for the element's next node, should the scene graph drop this one.
+    std::optional<QBrush> m_applied;
     bool m_nodeIsNew = false;
 };

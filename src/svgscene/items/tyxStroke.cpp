@@ -53,7 +53,7 @@ void tyxStroke::setDashOffset(double offset)
     noteWrite(m_dashOffsetSet);
 }
 
-void tyxStroke::setDashPattern(QVector<qreal> pattern)
+void tyxStroke::setDashPattern(const QVector<qreal>& pattern)
 {
     m_pen.setDashPattern(pattern);
     noteWrite(m_dashPatternSet);

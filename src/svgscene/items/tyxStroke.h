@@ -38,7 +38,7 @@ public slots:
     double dashOffset() const { return m_pen.dashOffset(); }
     void setDashOffset(double offset);
     QVector<qreal> dashPattern() const { return m_pen.dashPattern(); }
-    void setDashPattern(QVector<qreal> pattern);
+    void setDashPattern(const QVector<qreal>& pattern);
 
 private:
     void noteWrite(bool& flag);

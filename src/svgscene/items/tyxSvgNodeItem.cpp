@@ -22,6 +22,16 @@ public:
                          Qt::QueuedConnection);
         return node;
     }
+
+    /// An Animator moves only the item's node. But Qt Quick may get round to that node after the SVG item.
+    QMatrix4x4 currentMatrix() const
+    {
+        if (itemNodeInstance && !(dirtyAttributes & (TransformUpdateMask | Size)))
+            return itemNodeInstance->matrix();
+        QTransform transform;
+        itemToParentTransform(transform);
+        return transform;
+    }
 };
 
 tyxSvgNodeItem::tyxSvgNodeItem(QQuickItem* parent) : QQuickItem(*new tyxSvgNodeItemPrivate, parent)
@@ -77,10 +87,8 @@ void tyxSvgNodeItem::updateNode(QSGNode* node)
     if (!element || (!m_transformDirty && element == m_servedTransform))
         return;
 
-    // Not taken from the item's own node, which Qt Quick may get round to only after the SVG item.
-    QTransform itemTransform;
-    QQuickItemPrivate::get(this)->itemToParentTransform(itemTransform);
-    element->setMatrix(itemTransform * element->transform());
+    const auto* self = static_cast<tyxSvgNodeItemPrivate*>(QQuickItemPrivate::get(this));
+    element->setMatrix(QMatrix4x4(element->transform()) * self->currentMatrix());
     m_servedTransform = element;
     m_transformDirty = false;
 }
@@ -104,21 +112,21 @@ void tyxSvgNodeItem::updateTransform()
     updateSvgItem();
 }
 
-void tyxSvgNodeItem::setNodeId(QString id)
+void tyxSvgNodeItem::setNodeId(const QString& id)
 {
-    if (tyxUtils::assign(m_nodeId, std::move(id)))
+    if (tyxUtils::assign(m_nodeId, id))
         forgetElement();
     emit nodeIdChanged();
 }
 
-void tyxSvgNodeItem::setFillColor(QColor color)
+void tyxSvgNodeItem::setFillColor(const QColor& color)
 {
     m_fillPaint.setColor(color);
     updateSvgItem();
     emit fillColorChanged();
 }
 
-void tyxSvgNodeItem::setStrokeColor(QColor color)
+void tyxSvgNodeItem::setStrokeColor(const QColor& color)
 {
     m_strokePaint.setColor(color);
     updateSvgItem();

@@ -47,13 +47,13 @@ signals:
 public slots:
     void updateTransform();
     /// Takes effect when the SVG item next synchronises, which this does not ask for.
-    void setNodeId(QString id);
+    void setNodeId(const QString& id);
     QString nodeId() const { return m_nodeId; }
     /// Of the shape's outline, in the element's own coordinates.
     QRectF boundingBox() const { return m_boundingBox; }
-    void setFillColor(QColor color);
+    void setFillColor(const QColor& color);
     QColor fillColor() const { return m_fillPaint.color(); }
-    void setStrokeColor(QColor color);
+    void setStrokeColor(const QColor& color);
     QColor strokeColor() const { return m_strokePaint.color(); }
     tyxStroke* stroke() { return &m_stroke; }
     tyxGradient* fillGradient() { return m_fillPaint.gradient(); }

@@ -49,8 +49,7 @@ void tyxSvgShader::updateState(const RenderState& state, QSGMaterial* newMateria
     program()->setUniformValue(m_opacityLocation, state.opacity() * material->opacity());
     program()->setUniformValue(m_textureMatrixLocation, material->textureMatrix());
 
-    // The atlas brings its own filtering. A field's bind options are left alone, as render threads share
-    // them.
+    // The atlas brings its own filtering. Render threads share a field's bind options, so those stay unused.
     QSGTexture* field = material->pathTexture();
     const QSGTexture* bound =
         oldMaterial ? static_cast<tyxSvgMaterial*>(oldMaterial)->pathTexture() : nullptr;

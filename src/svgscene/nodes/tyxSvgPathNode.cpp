@@ -69,7 +69,8 @@ void tyxSvgPathNode::updateMaterial(const QRectF& quad, const QRectF& bounds)
     if (!std::exchange(m_materialDirty, false))
         return;
 
-    const bool styleChanged = tyxUtils::assign(m_materialStyle, m_brush.style());
+    const bool styleChanged =
+        tyxUtils::assign(m_materialStyle, m_pathTexture ? m_brush.style() : Qt::NoBrush);
     if (styleChanged || static_cast<tyxSvgMaterial*>(material())->pathTexture() != m_pathTexture) {
         // The renderer looks at the material whenever one is set, so the node must never be without.
         setMaterial(createMaterial());
