@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 
+#include <optional>
+
 namespace {
 
 const QByteArray kDial = "<linearGradient id='g'" RED_TO_BLUE "</linearGradient>"
