@@ -1,9 +1,9 @@
 #include "input/tyxQuickDropZone.h"
+#include "support/ChildProcess.h"
 #include "support/Gestures.h"
 #include "support/Scene.h"
 
 #include <QGuiApplication>
-#include <QProcess>
 #include <QTest>
 
 #include <cstdio>
@@ -45,7 +45,7 @@ int runReceiver()
     return QGuiApplication::exec();
 }
 
-QString nextLine(QProcess& process)
+QString nextLine(ChildProcess& process)
 {
     if (!QTest::qWaitFor([&] { return process.canReadLine(); }, kPatienceMs))
         return "no answer: " + process.readAllStandardError();
@@ -69,7 +69,7 @@ private slots:
     void anotherProcessGetsTheDataAfterTheDragHasFinished()
     {
         QFETCH(bool, sourceGoes);
-        QProcess receiver;
+        ChildProcess receiver;
         receiver.start(QCoreApplication::applicationFilePath(), {kReceiverArgument});
         QCOMPARE(nextLine(receiver), "ready");
 

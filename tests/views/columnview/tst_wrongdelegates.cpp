@@ -1,6 +1,5 @@
 #include "ViewScene.h"
-
-#include <QProcess>
+#include "support/ChildProcess.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -55,7 +54,7 @@ private slots:
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("TYX_TEST_VICTIM", "1");
-        QProcess victim;
+        tyxtest::ChildProcess victim;
         victim.setProcessEnvironment(environment);
         victim.start(QCoreApplication::applicationFilePath(),
                      {QString("endTheProcess:") + QTest::currentDataTag()});
