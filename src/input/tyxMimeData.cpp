@@ -31,8 +31,10 @@ tyxMimeData::tyxMimeData(QVariantMap formats, QObject* parent)
 tyxMimeData* createMimeData(const QMimeData* data, QObject* parent)
 {
     QVariantMap values;
-    const QStringList formats = data ? data->formats() : QStringList();
-    for (const QString& format : formats)
-        values.insert(format, valueOf(*data, format));
+    if (data) {
+        const QStringList formats = data->formats();
+        for (const QString& format : formats)
+            values.insert(format, valueOf(*data, format));
+    }
     return new tyxMimeData(std::move(values), parent);
 }

@@ -4,10 +4,29 @@
 #include "utils/file.h"
 
 #include <QPointer>
+#include <private/qquickdrag_p.h>
+#include <private/qquickwindow_p.h>
 
 tyxQuickDropZone::tyxQuickDropZone(QQuickItem* parent) : QQuickItem(parent)
 {
     setFlag(ItemAcceptsDrops);
+}
+
+// During a move or a drop the window walks its list of targets, and would crash if the zone's entry went with
+// the zone. So a stand-in holds the entry until that is over.
+tyxQuickDropZone::~tyxQuickDropZone()
+{
+    QQuickDragGrabber* targets = window() ? QQuickWindowPrivate::get(window())->dragGrabber : nullptr;
+    if (!targets)
+        return;
+    for (auto* target : *targets) {
+        if (target->object() != this)
+            continue;
+        auto* standIn = new QQuickItem;
+        standIn->setParent(window());
+        standIn->deleteLater();
+        target->setObject(standIn);
+    }
 }
 
 bool tyxQuickDropZone::containsFileTypes(QList<QUrl> urls, QStringList supportedFileTypes) const

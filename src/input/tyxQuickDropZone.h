@@ -12,6 +12,8 @@ class tyxQuickDropZone : public QQuickItem
 
 public:
     explicit tyxQuickDropZone(QQuickItem* parent = nullptr);
+    /// From a slot of dragEnter(), use deleteLater(): the window is still searching among its items.
+    ~tyxQuickDropZone() override;
 
     /// Whether any of the URLs is a directory or has one of the extensions.
     Q_INVOKABLE bool containsFileTypes(QList<QUrl> urls, QStringList supportedFileTypes) const;

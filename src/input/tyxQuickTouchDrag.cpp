@@ -95,6 +95,7 @@ Listener* Handler::deepSearchForListener(const QPointF& globalPos, QQuickItem* i
 // The current item changes before each call, so an abort from inside one tells the right target, once.
 void Handler::handleListenerChange(Listener* oldListener, Listener* newListener)
 {
+    const auto keepAlive = weak_from_this().lock();
     const QPointer<QQuickItem> newItem = dynamic_cast<QQuickItem*>(newListener);
     m_currentItem.clear();
     if (oldListener)

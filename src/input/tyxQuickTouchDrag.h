@@ -57,16 +57,16 @@ public:
         /// Drops on the current target, unless that has been hidden or disabled since the last move.
         void handleRelease();
         void abort();
+        /// Tells the two, either of which may be null, and makes the new one the current target.
+        void handleListenerChange(Listener* oldListener, Listener* newListener);
 
         Listener* currentListener() const;
         /// The target that a move to this point would have.
         Listener* getListenerAt(const QPointF& globalPos) const;
-        /// The first listener at the point in or below `item`, in the order of the children, whatever their
-        /// z.
+        /// The first listener at the point in or below `item`, by child order and not by z.
         static Listener* deepSearchForListener(const QPointF& globalPos, QQuickItem* item);
 
     private:
-        void handleListenerChange(Listener* oldListener, Listener* newListener);
         void finish(void (Listener::*farewell)(const Info*));
 
         QPointer<QQuickItem> m_currentItem;

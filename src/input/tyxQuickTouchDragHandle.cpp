@@ -7,6 +7,7 @@
 #include <private/qquickdrag_p.h>
 
 #include <algorithm>
+#include <utility>
 
 using tyxUtils::setAndNotify;
 
@@ -21,6 +22,11 @@ tyxQuickTouchDragHandle::~tyxQuickTouchDragHandle()
 
 void tyxQuickTouchDragHandle::setPayload(const QVariant& payload)
 {
+    disconnect(m_payloadDestroyed);
+    if (const auto* object = payload.value<QObject*>()) {
+        m_payloadDestroyed = connect(object, &QObject::destroyed, this,
+                                     [this] { setPayload(QVariant::fromValue<QObject*>(nullptr)); });
+    }
     setAndNotify(this, m_payload, payload, &tyxQuickTouchDragHandle::payloadChanged);
 }
 
@@ -104,7 +110,10 @@ void tyxQuickTouchDragHandle::updateIsTouchInInSourceItem(const QPointF& globalP
 void tyxQuickTouchDragHandle::deactivate()
 {
     const QPointer<QObject> alive(this);
-    m_handler.reset();
+    if (const std::shared_ptr<Handler> handler = std::exchange(m_handler, nullptr))
+        handler->abort();
+    if (!alive || isDragged())
+        return;
     holdPointer(false);
     emit isDraggedChanged();
     if (alive && !isDragged())

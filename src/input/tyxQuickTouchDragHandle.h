@@ -20,6 +20,7 @@ public:
     ~tyxQuickTouchDragHandle() override;
 
     QVariant payload() const { return m_payload; }
+    /// An object that is destroyed while it is the payload becomes null.
     void setPayload(const QVariant& payload);
     bool isDragged() const { return m_handler != nullptr; }
     /// Whether the last move was over `origin` (not `source`).
@@ -43,6 +44,9 @@ public:
                             const int& touchId, const QStringList& dragKeys);
     /// Ends the drag without a drop.
     void abortDrag();
+    /// The last step of every drag: lets go of the Handler and the grabs, and hides the handle. A target that
+    /// has not heard of the end yet gets its exit.
+    void deactivate();
 
     /// Moves the handle to the point and tells the target there.
     void handleDragMove(const QPointF& globalPos);
@@ -63,9 +67,6 @@ signals:
     void dropMade();
 
 protected:
-    /// Lets go of the Handler and the grabs, and hides the handle. The target must have been told before.
-    void deactivate();
-
     void touchEvent(QTouchEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -84,6 +85,7 @@ private:
     void endDrag(void (Handler::*tellTarget)());
 
     QVariant m_payload;
+    QMetaObject::Connection m_payloadDestroyed;
     bool m_touchInSourceItem = false;
     int m_touchId = 0;
     QPointF m_hotSpot;

@@ -11,6 +11,7 @@ class tyxQuickTouchDropZone : public QQuickItem, public tyxQuickTouchDrag::Liste
 
 public:
     using Info = tyxQuickTouchDrag::Info;
+    using DragSignal = void (tyxQuickTouchDropZone::*)(QVariantMap, tyxQuickTouchDragHandle*);
 
     explicit tyxQuickTouchDropZone(QQuickItem* parent = nullptr);
 
@@ -24,6 +25,11 @@ public:
     void onDragMoved(const Info* info) override;
     void onDragExited(const Info* info) override;
     void onDragDropped(const Info* info) override;
+
+    /// The map that the signals carry; `matched` says whether the drag has one of the zone's keys.
+    QVariantMap processDragInfo(const Info* info, bool& matched) const;
+    /// Emits the signal if the drag matches, then updates containsDrag.
+    void processEvent(const Info* info, DragSignal signal, bool keepContainsDrag);
 
 signals:
     void dropKeysChanged();
@@ -39,10 +45,6 @@ protected slots:
     void onEnabledChanged();
 
 private:
-    using DragSignal = void (tyxQuickTouchDropZone::*)(QVariantMap, tyxQuickTouchDragHandle*);
-
-    QVariantMap processDragInfo(const Info* info, bool& matched) const;
-    void processEvent(const Info* info, DragSignal signal, bool keepContainsDrag);
     void setContainsDrag(bool containsDrag);
 
     QStringList m_dropKeys;

@@ -1,4 +1,5 @@
 #include "input/tyxQuickDragZone.h"
+#include "input/tyxQuickDropZone.h"
 #include "support/Gestures.h"
 #include "support/Scene.h"
 
@@ -325,6 +326,24 @@ private slots:
         if (!atStart)
             QVERIFY(duringDrag([this] { dropOnTarget(); }));
         QVERIFY(!m_scene->byId<tyxQuickDragZone>("zone")->dragHandler());
+    }
+
+    void aTargetMayBeDestroyedFromItsOwnSignal_data()
+    {
+        QTest::addColumn<bool>("atDrop");
+        QTest::newRow("move") << false;
+        QTest::newRow("drop") << true;
+    }
+
+    void aTargetMayBeDestroyedFromItsOwnSignal()
+    {
+        QFETCH(bool, atDrop);
+        auto* target = m_scene->byId<tyxQuickDropZone>("target");
+        connect(target, atDrop ? &tyxQuickDropZone::drop : &tyxQuickDropZone::dragMove,
+                [target] { delete target; });
+        pickUp();
+        QVERIFY(duringDrag([this] { dropOnTarget(); }));
+        QCOMPARE(takeLog(), atDrop ? "started, enter, drop, finished 1" : "started, enter, finished 0");
     }
 
     void aTargetSwitchedOffAfterTheLastMoveGetsNoDrop()

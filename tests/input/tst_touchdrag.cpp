@@ -281,8 +281,9 @@ private slots:
     {
         QTest::addColumn<Device>("device");
         QTest::addColumn<QString>("interruption");
-        for (const char* script : {"handle.visible = false", "overlay.visible = false",
-                                   "handle.enabled = false", "handle.parent = null", "destroy", "steal"}) {
+        for (const char* script :
+             {"handle.visible = false", "overlay.visible = false", "handle.enabled = false",
+              "handle.parent = null", "destroy", "deactivate", "steal"}) {
             QTest::addRow("mouse, %s", script) << Device::Mouse << script;
             QTest::addRow("finger, %s", script) << Device::Finger << script;
         }
@@ -298,6 +299,8 @@ private slots:
 
         if (interruption == "destroy")
             delete handle();
+        else if (interruption == "deactivate")
+            handle()->deactivate();
         else if (interruption != "steal")
             m_scene->eval(interruption);
         else if (device == Device::Mouse)
@@ -464,6 +467,15 @@ private slots:
     {
         QCOMPARE(m_scene->eval("handle.payload = true; handle.payload = 'take 2'; handle.payload").toString(),
                  "take 2");
+    }
+
+    void aDestroyedPayloadBecomesNull()
+    {
+        m_scene->eval("handle.payload = a; handle.payload = b");
+        delete m_scene->byId("a");
+        QCOMPARE(handle()->payload().value<QObject*>(), m_scene->byId("b"));
+        delete m_scene->byId("b");
+        QVERIFY(handle()->payload().isNull());
     }
 
     void anIdleHandleLetsTouchesThrough()
