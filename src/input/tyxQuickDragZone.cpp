@@ -160,6 +160,10 @@ void tyxQuickDragZone::trackPress(const QMouseEvent* event)
 
 void tyxQuickDragZone::trackMove(const QMouseEvent* event)
 {
+    // When a finger lifts, Qt adds a move to the cursor: far away, or at infinity on a device without a
+    // mouse.
+    if (!event->buttons())
+        return;
     const int distance = (event->pos() - m_pressPosition).manhattanLength();
     if (!m_startTimer.isActive() || distance < QGuiApplication::styleHints()->startDragDistance())
         return;

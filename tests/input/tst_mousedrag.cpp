@@ -51,6 +51,13 @@ private slots:
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
+    // First, because it is about a process that has not seen a mouse yet.
+    void aTapIsAClickAndNoDrag()
+    {
+        Finger(m_scene.get()).click(kInZone);
+        QCOMPARE(takeLog(), "clicked 20 50 1 true");
+    }
+
     void carriesItsDataFromPressToDrop()
     {
         m_scene->eval("handler.supportedActions = Qt.CopyAction | Qt.MoveAction;"

@@ -68,8 +68,8 @@ int main(int argc, char** argv)
         Monkey monkey(gallery, options.value("seed").toUInt() + engine);
         gestures += monkey.play(options.value("gestures").toInt(),
                                 QDeadlineTimer(std::chrono::seconds(options.value("seconds").toInt())));
-        if (QGuiApplication::overrideCursor())
-            qWarning("An override cursor was left behind");
     }
+    if (QGuiApplication::overrideCursor())
+        qWarning("An override cursor was left behind");
     qInfo("%d gestures in %d engines", gestures, engines);
 }
