@@ -22,6 +22,10 @@ tyxQuickColumnView::tyxQuickColumnView(QQuickItem* parent) : QQuickFlickable(par
 
     connect(&m_refreshTimer, &QTimer::timeout, this, &View::updateVisibleRowProperties);
     connect(&m_dragTimer, &QTimer::timeout, this, &View::initializeDrag);
+    connect(&m_modelWatcher, &tyxColumnView::DeletionWatcher::aboutToBeDeleted, this, [this] {
+        if (m_asynchronous) // a pool thread may be inside the model
+            setModel(nullptr);
+    });
     connect(this, &View::modelChanged, this, &View::followModelStructure);
     connect(this, &View::rowCountChanged, this, &View::updateContentHeight);
     connect(this, &View::contentHeightChanged, this, &View::updateVisibleRows);
@@ -44,8 +48,8 @@ tyxQuickColumnView::tyxQuickColumnView(QQuickItem* parent) : QQuickFlickable(par
 tyxQuickColumnView::~tyxQuickColumnView()
 {
     // What is deleted below, and the base classes' destructors, emit signals that must not come back here.
-    const std::initializer_list<const QObject*> senders{this, m_model, m_selectionModel, m_header,
-                                                        m_dragHandler};
+    const std::initializer_list<const QObject*> senders{
+        this, m_model, &m_modelWatcher, m_selectionModel, m_header, m_dragHandler};
     for (const QObject* sender : senders) {
         if (sender)
             sender->disconnect(this);
@@ -156,8 +160,11 @@ void tyxQuickColumnView::viewportMoved(Qt::Orientations orientations)
 {
     QQuickFlickable::viewportMoved(orientations);
     // Scrolling changes nothing about the rows that stay, so they are spared the pass of updateVisibleRows().
-    if (orientations & Qt::Vertical)
+    if (orientations & Qt::Vertical) {
+        if (currentRowIndex() != m_announcedCurrentRow) // QItemSelectionModel::reset() is silent
+            followSelectionModel();
         m_rowWork.run([this] { fillViewport(); });
+    }
     if (orientations & Qt::Horizontal)
         viewportMovedHorizontally();
     stopDragTimer();

@@ -3,6 +3,7 @@
 #include "input/tyxQuickDragHandler.h"
 #include "input/tyxQuickMouseEvent.h"
 #include "views/columnview/ColumnLayout.h"
+#include "views/columnview/DeletionWatcher.h"
 #include "views/columnview/RowGeometry.h"
 #include "views/columnview/RowPool.h"
 #include "views/columnview/SerialQueue.h"
@@ -325,6 +326,7 @@ private:
     bool canReportPressedRow(const QMouseEvent* event) const;
 
     QPointer<QAbstractItemModel> m_model;
+    tyxColumnView::DeletionWatcher m_modelWatcher;
     int m_rowCount = 0;
     QPointer<QItemSelectionModel> m_selectionModel;
     int m_announcedCurrentRow = -1;

@@ -1,7 +1,6 @@
 #include "views/columnview/tyxQuickColumnViewCell.h"
 
 #include "utils/properties.h"
-#include "views/columnview/sameValue.h"
 
 using Cell = tyxQuickColumnViewCell;
 using Column = tyxQuickColumnViewColumn;
@@ -23,7 +22,7 @@ void tyxQuickColumnViewCell::setCellData(const QVariant& value)
 
 void tyxQuickColumnViewCell::internalSetCellData(const QVariant& value)
 {
-    if (!std::exchange(m_notificationOwed, false) && tyxColumnView::sameValue(value, m_cellData))
+    if (!std::exchange(m_notificationOwed, false) && tyxUtils::isSame(value, m_cellData))
         return;
     m_cellData = value;
     emit cellDataChanged();

@@ -3,12 +3,10 @@
 #include "utils/properties.h"
 #include "utils/sleep.h"
 #include "utils/tyxQuickUtils.h"
-#include "views/columnview/hasLiveContext.h"
-#include "views/columnview/sameValue.h"
+#include "views/columnview/contexts.h"
 #include "views/columnview/tyxQuickColumnView.h"
 #include "views/columnview/tyxQuickColumnViewCell.h"
 
-#include <QQmlEngine>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -24,7 +22,8 @@ namespace {
 bool sameData(const QMap<int, QVariant>& a, const QMap<int, QVariant>& b)
 {
     return a.size() == b.size() && std::equal(a.keyBegin(), a.keyEnd(), b.keyBegin()) &&
-           std::equal(a.begin(), a.end(), b.begin(), tyxColumnView::sameValue);
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](const QVariant& x, const QVariant& y) { return tyxUtils::isSame(x, y); });
 }
 
 /// Later, because the cell may be inside one of its own handlers.
@@ -287,7 +286,7 @@ void tyxQuickColumnViewRow::createCellForColumn(Column* column)
     if (!column->delegate())
         throw NoDelegate();
     std::unique_ptr<QQuickItem> item(tyxQuickUtils::createItemFromComponent(
-        column->delegate(), QQmlEngine::contextForObject(this), {}, false));
+        column->delegate(), tyxColumnView::contextForDelegate(this, column->delegate()), {}, false));
     if (!qobject_cast<Cell*>(item.get()))
         throw InvalidDelegate();
 

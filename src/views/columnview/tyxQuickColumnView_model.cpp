@@ -26,6 +26,7 @@ void tyxQuickColumnView::setModel(Model* model)
     if (m_model)
         m_model->disconnect(this);
     m_model = model;
+    m_modelWatcher.watch(model);
     if (model) {
         connect(model, &Model::rowsAboutToBeInserted, this, &View::aboutToInsertRows);
         connect(model, &Model::rowsInserted, this, &View::insertRows);

@@ -222,6 +222,7 @@ void tyxQuickColumnView::discardRows()
     m_rowWork.run([this] {
         clearVisibleRows();
         clearRowCache();
+        finishFetches(); // those that the job before this one has gone on to start
     });
 }
 

@@ -174,6 +174,41 @@ private slots:
         QCOMPARE(stillRunning, 0);
         QCOMPARE(started.available(), startedSoFar);
     }
+
+    void noFetchIsRunningWhenTheModelDies_data()
+    {
+        QTest::addColumn<bool>("withItsParent");
+        QTest::newRow("later") << false;
+        QTest::newRow("with its parent") << true;
+    }
+
+    void noFetchIsRunningWhenTheModelDies()
+    {
+        QFETCH(bool, withItsParent);
+        auto parent = std::make_unique<QObject>();
+        auto* model = new RecordModel;
+        model->setParent(parent.get());
+        QSemaphore started;
+        std::atomic<int> running{0};
+        int runningAtDeath = -1;
+        const auto noteDeath = [&](void*) { runningAtDeath = running; };
+        model->onFetched = [&, member = std::shared_ptr<void>(nullptr, noteDeath)](int) {
+            ++running;
+            started.release();
+            QThread::msleep(50);
+            --running;
+        };
+        m_scene->view->setAsynchronous(true);
+        m_scene->view->setModel(model);
+        started.acquire();
+        if (withItsParent)
+            parent.reset();
+        else
+            model->deleteLater();
+        tyxtest::runDeferredDeletes();
+        QCOMPARE(runningAtDeath, 0);
+        VERIFY_SHOWS_MODEL(m_scene);
+    }
 };
 
 QTEST_MAIN(TestColumnCells)

@@ -59,6 +59,13 @@ private slots:
         QVERIFY(m_scene->row(1)->isCurrentRow() && m_scene->row(1)->isSelectedRow());
     }
 
+    void scrollingCatchesUpWithASilentResetOfTheSelection()
+    {
+        m_scene->eval("view.selectedRowHeight = 60; view.currentRowIndex = 3; selection.reset()");
+        m_view->setContentY(50);
+        VERIFY_SHOWS_MODEL(m_scene);
+    }
+
     void aNewModelOfTheSameLengthShowsAtOnceFromItsTop()
     {
         RecordModel other(100, "o");

@@ -172,6 +172,34 @@ private slots:
         model.remove(1);
         QCOMPARE(row->modelData()->value("note").toString(), "n2");
         QCOMPARE(changed.count(), 2);
+
+        model.setData(model.index(1), 7, RecordModel::Name);
+        model.setData(model.index(1), "007", RecordModel::Name);
+        QCOMPARE(m_scene->text(1), "007");
+    }
+
+    void aBindingOnTheMapAloneGetsLateValuesAndRoles()
+    {
+        m_scene->model->setData(m_scene->model->index(1), {}, RecordModel::Note);
+        m_scene->eval("view.model = null; view.model = records");
+        m_scene->expose("map", m_scene->delegate(1)->modelData());
+        m_scene->eval("view.dropTargetKey = Qt.binding(function () { return map.note || 'none' })");
+        m_scene->model->setData(m_scene->model->index(1), "late", RecordModel::Note);
+        QCOMPARE(m_list->dropTargetKey(), "late");
+
+        m_scene->eval(R"(view.model = Qt.createQmlObject("import QtQuick 2.12; ListModel {}", root);
+                         view.model.append({note: "first"}); view.model.append({name: "new role"}))");
+        m_scene->eval("view.model.setProperty(0, 'name', 'too')");
+        QCOMPARE(m_scene->text(0) + ", " + m_scene->text(1), "too, new role");
+    }
+
+    void delegatesSeeTheIdsOfAFileWhoseRootIsTheirOwner()
+    {
+        Scene scene;
+        scene.expose("records", m_scene->model.get());
+        QVERIFY(scene.loadText("import 'file:" TEST_DATA_DIR "'; Item { id: page; OwnFileList {} }"));
+        for (const char* delegate : {"row", "action", "indicator"})
+            QVERIFY2(scene.rootObject()->findChild<QQuickItem*>(delegate), delegate);
     }
 
     void aRowsOwnHandlerMayReplaceTheModel()

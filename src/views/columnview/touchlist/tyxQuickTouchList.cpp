@@ -2,13 +2,12 @@
 
 #include "utils/properties.h"
 #include "utils/tyxQuickUtils.h"
-#include "views/columnview/hasLiveContext.h"
+#include "views/columnview/contexts.h"
 #include "views/columnview/touchlist/ScrollSpring.h"
 #include "views/columnview/touchlist/SwipeGesture.h"
 #include "views/columnview/touchlist/tyxQuickTouchListDelegate.h"
 
 #include <QQmlContext>
-#include <QQmlEngine>
 
 using Delegate = tyxQuickTouchListDelegate;
 using List = tyxQuickTouchList;
@@ -116,7 +115,7 @@ Delegate* tyxQuickTouchList::createDelegate()
         qWarning("Unable to create a delegate for TYXTouchList in an invalid context.");
         return nullptr;
     }
-    QQmlContext* context = QQmlEngine::contextForObject(this);
+    QQmlContext* context = tyxColumnView::contextForDelegate(this, rowDelegate());
     auto* row =
         qobject_cast<Delegate*>(tyxQuickUtils::createItemFromComponent(rowDelegate(), context, {}, false));
     if (!row)

@@ -2,8 +2,7 @@
 
 #include "utils/properties.h"
 #include "utils/tyxQuickUtils.h"
-#include "views/columnview/hasLiveContext.h"
-#include "views/columnview/sameValue.h"
+#include "views/columnview/contexts.h"
 
 #include <QQmlEngine>
 
@@ -35,30 +34,8 @@ tyxQuickTouchListDelegate::tyxQuickTouchListDelegate(QQuickItem* parent, QThread
 
 void tyxQuickTouchListDelegate::setDataProperties()
 {
-    bool changed = false;
-    if (model()) {
-        // Each value is read when its turn comes: the handlers of the one before may have had the row
-        // refilled.
-        const QHash<int, QByteArray> names = model()->roleNames();
-        for (auto role = names.cbegin(); role != names.cend(); ++role)
-            changed |= publish(QString::fromLatin1(role.value()), fetchedData().value(role.key()));
-    } else {
-        for (const QString& key : m_modelData->keys())
-            changed |= publish(key, {});
-    }
-    if (changed)
+    if (m_modelData.update(model() ? model()->roleNames() : QHash<int, QByteArray>(), fetchedData()))
         emit modelDataChanged();
-}
-
-bool tyxQuickTouchListDelegate::publish(const QString& key, const QVariant& value)
-{
-    if (tyxColumnView::sameValue(m_modelData->value(key), value))
-        return false;
-    if (value.isValid())
-        m_modelData->insert(key, value);
-    else
-        m_modelData->clear(key);
-    return true;
 }
 
 // Plain properties
@@ -111,8 +88,8 @@ void tyxQuickTouchListDelegate::initializeSwipeAction(SwipeDirection direction, 
 {
     if (!component)
         return;
-    std::unique_ptr<QQuickItem> action(
-        tyxQuickUtils::createItemFromComponent(component, QQmlEngine::contextForObject(this), {}, false));
+    std::unique_ptr<QQuickItem> action(tyxQuickUtils::createItemFromComponent(
+        component, tyxColumnView::contextForDelegate(this, component), {}, false));
     if (!action) {
         qCritical("Failed to instantiate TYXTouchListDelegate's swipe action.");
         return;

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "views/columnview/touchlist/RoleValues.h"
 #include "views/columnview/touchlist/tyxQuickTouchList.h"
-
-#include <QQmlPropertyMap>
 
 #include <array>
 
@@ -29,7 +28,7 @@ public:
 
     explicit tyxQuickTouchListDelegate(QQuickItem* parent = nullptr, QThreadPool* threadPool = nullptr);
 
-    QQmlPropertyMap* modelData() const { return m_modelData; }
+    QQmlPropertyMap* modelData() const { return m_modelData.map(); }
     void setDataProperties();
     void initializeCells() override {}
 
@@ -89,10 +88,9 @@ signals:
     void drop(QVariantMap info, tyxQuickTouchDragHandle* handle);
 
 private:
-    bool publish(const QString& key, const QVariant& value);
     void endSwipingIfAtRest();
 
-    QQmlPropertyMap* const m_modelData = new QQmlPropertyMap(this);
+    tyxColumnView::RoleValues m_modelData{this};
     QStringList m_dragKeys;
     QStringList m_dropKeys;
     QVariantMap m_passingDragInfo;

@@ -4,11 +4,10 @@
 
 #include "utils/properties.h"
 #include "utils/tyxQuickUtils.h"
+#include "views/columnview/contexts.h"
 #include "views/columnview/touchlist/DropPlacement.h"
 #include "views/columnview/touchlist/ScrollSpring.h"
 #include "views/columnview/touchlist/tyxQuickTouchListDelegate.h"
-
-#include <QQmlEngine>
 
 using tyxUtils::setAndNotify;
 using Delegate = tyxQuickTouchListDelegate;
@@ -78,8 +77,8 @@ void tyxQuickTouchList::setDropIndicator(QQmlComponent* component)
     if (m_dropIndicatorItem)
         m_dropIndicatorItem->deleteLater();
 
-    QQuickItem* item =
-        tyxQuickUtils::createItemFromComponent(component, QQmlEngine::contextForObject(this), {}, false);
+    QQuickItem* item = tyxQuickUtils::createItemFromComponent(
+        component, tyxColumnView::contextForDelegate(this, component), {}, false);
     m_dropIndicatorItem = item;
     if (item) {
         item->setParent(contentItem());
