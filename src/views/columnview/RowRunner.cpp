@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int kRandomDelaySteps = 16;
-constexpr int kRandomDelayStepMs = 16;
+constexpr unsigned long kRandomDelayStepMs = 16;
 
 } // namespace
 

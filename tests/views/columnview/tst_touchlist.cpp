@@ -211,6 +211,18 @@ private slots:
         VERIFY_SHOWS_MODEL(m_scene);
     }
 
+    void theSelectionKeepsToTheModelWhateverAHandlerDoesMeanwhile()
+    {
+        RecordModel other;
+        m_scene->expose("spare", &other);
+        m_scene->eval("view.currentRowIndexChanged.connect(function () { var f = log.pop(); if (f) f() })");
+        m_scene->eval("log.push(function () { view.currentRowIndex = 0 }); view.model = spare");
+        QCOMPARE(m_list->selectionModel()->currentIndex(), other.index(0));
+        m_scene->eval("log.push(function () { view.model = records }); view.model = null");
+        QCOMPARE(m_list->model(), m_scene->model.get());
+        QCOMPARE(m_list->selectionModel()->currentIndex(), m_scene->model->index(0));
+    }
+
     void aListWithoutADelegateHasNoRowsYet()
     {
         auto* other = m_scene->byId<tyxQuickTouchList>("other");

@@ -15,12 +15,13 @@ void tyxQuickTouchList::ScrollSpring::setTension(double depth, double zone)
 
     const double y = m_list->contentY();
     const bool canMove = (m_tension < 0 && y > 0) || (m_tension > 0 && endY() > 0 && y < endY());
-    if (isRunning() && m_tension == 0)
-        m_timer.stop();
-    else if (!isRunning() && canMove)
+    const bool shouldRun = isRunning() ? m_tension != 0 : canMove;
+    if (shouldRun == isRunning())
+        return;
+    if (shouldRun)
         m_timer.start();
     else
-        return;
+        m_timer.stop();
     emit m_list->movingVerticallyChanged();
 }
 

@@ -57,18 +57,27 @@ void tyxQuickTouchList::setModel(QAbstractItemModel* model)
 {
     if (!m_selectionModelReplaced && selectionModel())
         selectionModel()->setModel(model);
+    if (ownSelectionIsNotOf(model))
+        return; // a handler of the current row has set yet another model
     tyxQuickColumnView::setModel(model);
     setCurrentRowIndex(m_defaultRowIndex);
 }
 
 void tyxQuickTouchList::setCurrentRowIndex(int index)
 {
+    if (ownSelectionIsNotOf(model()))
+        return; // in the middle of setModel()
     if (index != kIndexNone) {
         tyxQuickColumnView::setCurrentRowIndex(index);
     } else if (selectionModel()) {
         selectionModel()->reset();
         followSelectionModel();
     }
+}
+
+bool tyxQuickTouchList::ownSelectionIsNotOf(const QAbstractItemModel* model) const
+{
+    return !m_selectionModelReplaced && selectionModel() && selectionModel()->model() != model;
 }
 
 void tyxQuickTouchList::setDefaultRowIndex(int index)

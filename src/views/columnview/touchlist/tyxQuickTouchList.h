@@ -98,6 +98,7 @@ public:
     void clearRowCache() override;
 
 private:
+    bool ownSelectionIsNotOf(const QAbstractItemModel* model) const;
     tyxQuickTouchListDelegate* createDelegate();
 
     // ---- Tap, hold, swipe and the start of a drag (tyxQuickTouchList_gestures.cpp)
