@@ -84,7 +84,7 @@ QPen withBoundedDashes(QPen pen, qreal outlineLength, const QTransform& transfor
     const bool usable = *std::min_element(dashes.begin(), dashes.end()) >= 0 && period > 0 &&
                         period <= kLongestDashPattern && std::isfinite(pen.dashOffset());
 
-    if (!usable || !(outlineLength / (period * unit) * (dashes.size() / 2) <= kMostDashes))
+    if (!usable || !(outlineLength / (period * unit) * (dashes.size() / 2.0) <= kMostDashes))
         pen.setStyle(Qt::SolidLine);
     else if (std::abs(pen.dashOffset()) > kLongestDashPattern)
         pen.setDashOffset(std::fmod(pen.dashOffset(), period));

@@ -132,7 +132,10 @@ private slots:
         drawing->setCurrentFrame(100000);
         QCOMPARE(drawing.ink().left(), 40);
         drawing->setCurrentFrame(300000);
-        QCOMPARE(drawing->currentFrame(), 2 * drawing->animationDuration());
+        QCOMPARE(drawing->currentFrame(), 200000);
+        drawing->setFramesPerSecond(3);
+        drawing->setCurrentFrame(100); // not a whole number of milliseconds
+        QVERIFY(drawing->currentFrame() >= 100 && drawing->currentFrame() < 1000);
         drawing->restartAnimation();
         QCOMPARE(drawing.ink().left(), 0);
     }

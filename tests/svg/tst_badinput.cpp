@@ -68,9 +68,29 @@ private slots:
         row("doubling a long path", "<path id='0' d='" + times(2000, "h1v1") + "'/>" + links(16, 2),
             "The drawing has more than 64000000 characters, counting links.");
         row("copied stops",
-            "<linearGradient id='g'/>" +
-                times(2000, "<linearGradient id='g' xlink:href='#g'><stop/></linearGradient>"),
+            "<linearGradient id='g'>" + times(50, "<stop/>") + "</linearGradient>" +
+                times(20000, "<linearGradient xlink:href='#g'><stop/></linearGradient>"),
             tooMany);
+
+        const char* tooMuchText = "The drawing has more than 100000 letters of text, counting links.";
+        const char* tooLong = "The drawing has too many nodes for so long a gradient or inherited value.";
+        const QString dashes = " stroke-dasharray='" + times(5000, "1 ") + "'";
+        row("long word", "<textArea width='50'>" + times(100001, "a") + "</textArea>", tooMuchText);
+        row("doubling a text", "<text id='0'>" + times(1000, "a") + "</text>" + links(14, 2), tooMuchText);
+        row("doubling empty lines",
+            "<textArea id='0'>" + times(1000, "<tbreak/>") + "</textArea>" + links(7, 2), tooMuchText);
+        row("intricate font",
+            "<font id='f'><glyph d='" + times(5000, "h1v1") + "'/></font><text font-family='f'>" +
+                times(5000, "a") + "</text>",
+            "The drawing has too much text for so intricate a font.");
+        row("shared stops",
+            "<linearGradient id='g'>" + times(5000, "<stop/>") +
+                "</linearGradient><rect id='0' fill='url(#g)'/>" + links(12, 2),
+            tooLong);
+        row("inherited link", "<g fill='url(#" + times(10000, "a") + ")'>" + times(10000, "<g/>") + "</g>",
+            tooLong);
+        row("inherited dashes", "<g" + dashes + ">" + kSquare + links(12, 2) + "</g>", tooLong);
+        row("dashes of one shape", "<path" + dashes + "/>" + kSquare + links(12, 2));
     }
 
     void limits()
@@ -84,6 +104,17 @@ private slots:
             QVERIFY(!QSvgTinyDocument::load(&reader));
             QCOMPARE(reader.errorString(), reason);
         }
+    }
+
+    void entitiesDoNotFillTheMemory()
+    {
+        const auto loads = [](int length, int references) {
+            return exercise("<!DOCTYPE svg [<!ENTITY e '" + QByteArray(length, 'a') + "'>]><svg class='" +
+                            QByteArray("&e;&amp;").repeated(references) + "'/>");
+        };
+        QVERIFY(loads(4000, 100));
+        QVERIFY(loads(40, 10000));
+        QVERIFY(!loads(4000, 10000));
     }
 
     void absurdElementsLeaveTheRestAlone_data()

@@ -10,6 +10,8 @@
 namespace tyxsvg {
 namespace {
 
+constexpr qreal kSecond = 1000;
+
 void setDefaultStyle(QPainter* painter)
 {
     painter->setPen(defaultPen());
@@ -146,7 +148,8 @@ int QSvgTinyDocument::currentFrame() const
 {
     if (m_animationDuration == 0)
         return 0;
-    return truncated(qreal(m_framesPerSecond) * qreal(std::min<qint64>(elapsed(), m_animationDuration)));
+    const qint64 played = std::min<qint64>(elapsed(), m_animationDuration);
+    return truncated(qreal(played) * m_framesPerSecond / kSecond);
 }
 
 void QSvgTinyDocument::setCurrentFrame(int frame)
@@ -154,7 +157,8 @@ void QSvgTinyDocument::setCurrentFrame(int frame)
     if (m_animationDuration == 0 || m_framesPerSecond == 0)
         return;
     m_clock.start();
-    m_clockOffset = qint64(frame) * 1000 / m_framesPerSecond;
+    // Rounding down would land at the end of the frame before.
+    m_clockOffset = qint64(std::ceil(frame * kSecond / m_framesPerSecond));
 }
 
 } // namespace tyxsvg

@@ -72,7 +72,7 @@ public:
     qint64 elapsed() const { return m_clock.isValid() ? m_clockOffset + m_clock.elapsed() : 0; }
     void restartAnimation();
     void setFramesPerSecond(int framesPerSecond) { m_framesPerSecond = framesPerSecond; }
-    /// The frames per second times the elapsed milliseconds (not seconds), up to the duration.
+    /// The frames per second times the elapsed seconds, up to the duration.
     int currentFrame() const;
     /// Sets the clock to `frame` / frames per second, in seconds. Does nothing if the duration is 0.
     void setCurrentFrame(int frame);

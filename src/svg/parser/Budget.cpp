@@ -2,8 +2,6 @@
 
 #include "svg/model/QSvgNode.h"
 
-#include <algorithm>
-
 namespace tyxsvg {
 
 QString Budget::excess() const
@@ -19,6 +17,13 @@ QString Budget::excess() const
     if (m_total.characters > kMostCharacters)
         return QStringLiteral("The drawing has more than %1 characters, counting links.")
             .arg(kMostCharacters);
+    if (m_total.letters > kMostLetters)
+        return QStringLiteral("The drawing has more than %1 letters of text, counting links.")
+            .arg(kMostLetters);
+    if (m_total.letters * m_longestGlyph > kMostGlyphCharacters)
+        return QStringLiteral("The drawing has too much text for so intricate a font.");
+    if ((m_total.nodes + m_total.letters) * m_longestSharedValue > kMostCharacters)
+        return QStringLiteral("The drawing has too many nodes for so long a gradient or inherited value.");
     return {};
 }
 
@@ -46,6 +51,7 @@ void Budget::closeNode(const QSvgNode* node)
     if (!node->nodeId().isEmpty()) {
         m_namedSizes.insert(node, {m_total.nodes - closed.totalBefore.nodes,
                                    m_total.characters - closed.totalBefore.characters,
+                                   m_total.letters - closed.totalBefore.letters,
                                    closed.deepestLevel - int(m_open.size())});
     }
 }
@@ -55,6 +61,7 @@ void Budget::addLink(const QSvgNode* target)
     const Size size = m_namedSizes.value(target);
     m_total.nodes += size.nodes;
     m_total.characters += size.characters;
+    m_total.letters += size.letters;
     reachLevel(int(m_open.size()) + size.levels);
 }
 

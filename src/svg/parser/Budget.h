@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 
+#include <algorithm>
 #include <vector>
 
 namespace tyxsvg {
@@ -12,15 +13,20 @@ class QSvgNode;
 
 /// Keeps track, while a file is read, of how big the drawing is with every link replaced by what it names.
 /// A few lines of links can stand for billions of shapes; within these limits every walk of the tree ends
-/// soon and fits the stack.
+/// and fits the stack.
+///
+/// Which style and which font a node gets is only known during a walk, so each node is taken to inherit the
+/// longest value there is, and each letter to be the most intricate glyph.
 class Budget
 {
 public:
     static constexpr int kMostLevels = 1024;
     static constexpr int kMostDocuments = 16; ///< inside one another: each may measure all that it holds
     static constexpr int kMostNodes = 1'000'000;
-    static constexpr int kMostCharacters = 64'000'000; ///< of attribute values and text
-    static constexpr int kMostPixels = 32'000'000;     ///< of all images together
+    static constexpr int kMostCharacters = 64'000'000;      ///< of attribute values and text
+    static constexpr int kMostLetters = 100'000;            ///< Qt takes quadratic time to wrap a long word
+    static constexpr int kMostGlyphCharacters = 10'000'000; ///< of path data, for all letters together
+    static constexpr int kMostPixels = 32'000'000;          ///< of all images together
 
     /// Why the drawing is too big; empty while it is not.
     QString excess() const;
@@ -33,6 +39,10 @@ public:
 
     void addNodes(int count) { m_total.nodes += count; }
     void addCharacters(qint64 count) { m_total.characters += count; }
+    void addLetters(int count) { m_total.letters += count; }
+    /// A value that any node may have to go through: characters of an inherited attribute, or stops.
+    void noteSharedValue(qint64 length) { m_longestSharedValue = std::max(m_longestSharedValue, length); }
+    void noteGlyph(qint64 characters) { m_longestGlyph = std::max(m_longestGlyph, characters); }
     /// Counts a complete node once more, below the open one.
     void addLink(const QSvgNode* target);
 
@@ -44,6 +54,7 @@ private:
     {
         qint64 nodes = 0;
         qint64 characters = 0;
+        qint64 letters = 0;
         int levels = 0;
     };
 
@@ -56,6 +67,8 @@ private:
     void reachLevel(int level);
 
     Size m_total;
+    qint64 m_longestSharedValue = 0;
+    qint64 m_longestGlyph = 0;
     qint64 m_pixels = 0;
     int m_openDocuments = 0;
     std::vector<OpenNode> m_open;

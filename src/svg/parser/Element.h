@@ -1,5 +1,6 @@
 #pragma once
 
+#include "svg/parser/QSvgAttributes.h"
 #include "svg/parser/lengths.h"
 
 #include <QXmlStreamAttributes>
@@ -22,7 +23,7 @@ struct Element
     /// Any unit is ignored.
     qreal number(const char* name, qreal fallback = 0) const;
     Length length(const char* name) const { return parseLengthValue(text(name), handler); }
-    QString id() const { return textOr("id", "xml:id").toString(); }
+    QString id() const { return elementId(attributes); }
 };
 
 } // namespace tyxsvg

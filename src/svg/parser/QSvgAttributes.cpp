@@ -40,7 +40,14 @@ constexpr Keyword<QStringView QSvgAttributes::*> kFields[] = {
 
 } // namespace
 
-QSvgAttributes::QSvgAttributes(const QXmlStreamAttributes& attributes)
+QString elementId(const QXmlStreamAttributes& attributes)
+{
+    const QStringRef id = attributes.value(QLatin1String("id"));
+    return (id.isEmpty() ? attributes.value(QLatin1String("xml:id")) : id).toString();
+}
+
+QSvgAttributes::QSvgAttributes(const QXmlStreamAttributes& attributes, QSvgHandler*)
+    : id(elementId(attributes))
 {
     for (const QXmlStreamAttribute& attribute : attributes) {
         if (const auto field = lookUp(kFields, attribute.qualifiedName()))

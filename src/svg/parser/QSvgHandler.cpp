@@ -13,6 +13,8 @@ namespace tyxsvg {
 namespace {
 
 const QLatin1String kRootName("svg");
+constexpr qint64 kMostCharactersFromEntities = 16'000'000;
+constexpr qint64 kChunkSize = 65'536;
 
 /// Every element counts for something, so that a flood of empty ones is seen too.
 qint64 characterCount(const QXmlStreamAttributes& attributes)
@@ -21,6 +23,29 @@ qint64 characterCount(const QXmlStreamAttributes& attributes)
     for (const QXmlStreamAttribute& attribute : attributes)
         count += attribute.value().size();
     return count;
+}
+
+/// Leaves the device where it was. One that cannot be read twice counts as having none.
+qint64 countAmpersands(QIODevice* device)
+{
+    if (!device || !device->isReadable() || device->isSequential())
+        return 0;
+    const qint64 start = device->pos();
+    qint64 count = 0;
+    for (QByteArray chunk; !(chunk = device->read(kChunkSize)).isEmpty();)
+        count += chunk.count('&');
+    device->seek(start);
+    return count;
+}
+
+/// The reader expands all the entities of an attribute before the budget sees any of it, and limits only how
+/// long each one may be. So the more references a file may hold, the shorter they have to be.
+void limitEntities([[maybe_unused]] QXmlStreamReader* reader, [[maybe_unused]] qint64 references)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(5, 15, 0)
+    if (references * reader->entityExpansionLimit() > kMostCharactersFromEntities)
+        reader->setEntityExpansionLimit(int(kMostCharactersFromEntities / references));
+#endif
 }
 
 void resolvePaint(QSvgStyleProperty* fillOrStroke, const QSvgNode* scope)
@@ -41,12 +66,14 @@ void resolvePaint(QSvgStyleProperty* fillOrStroke, const QSvgNode* scope)
 QSvgHandler::QSvgHandler(QIODevice* device)
     : m_ownReader(std::make_unique<QXmlStreamReader>(device)), m_reader(m_ownReader.get())
 {
+    limitEntities(m_reader, countAmpersands(device));
     init();
 }
 
 QSvgHandler::QSvgHandler(const QByteArray& contents)
     : m_ownReader(std::make_unique<QXmlStreamReader>(contents)), m_reader(m_ownReader.get())
 {
+    limitEntities(m_reader, contents.count('&'));
     init();
 }
 
@@ -106,6 +133,8 @@ bool QSvgHandler::startElement(const QString& name, const QXmlStreamAttributes& 
     if (!element.parent && (m_document || name != kRootName))
         return false;
 
+    if (element.parent && element.parent->isText()) // even an empty run or line has to be laid out
+        m_budget.addLetters(1);
     m_elements.back().handling = readElement(name, element);
     if (m_elements.back().handling != Handling::MadeNode)
         m_budget.addCharacters(characterCount(attributes));
@@ -183,13 +212,18 @@ QSvgNode* QSvgHandler::attach(std::unique_ptr<QSvgNode> node, const Element& ele
 void QSvgHandler::open(QSvgNode* node, const Element& element)
 {
     readCoreAttributes(node, element);
-    applyPresentationAttributes(node, QSvgAttributes(element.attributes), this);
+    const QSvgAttributes given(element.attributes, this);
+    applyPresentationAttributes(node, given, this);
     if (node->isText())
         static_cast<QSvgText*>(node)->setWhitespaceMode(m_elements.back().whitespace);
     else if (node->type() == QSvgNode::TSPAN)
         static_cast<QSvgTspan*>(node)->setWhitespaceMode(m_elements.back().whitespace);
     m_nodes.push_back(node);
+    countNode(node, element, given);
+}
 
+void QSvgHandler::countNode(const QSvgNode* node, const Element& element, const QSvgAttributes& given)
+{
     // An image's data is decoded once, so it is not counted again for each link to the image.
     const qint64 characters = characterCount(element.attributes);
     const qint64 countedOnce = node->type() == QSvgNode::IMAGE ? characters : 0;
@@ -197,7 +231,13 @@ void QSvgHandler::open(QSvgNode* node, const Element& element)
     m_budget.openNode(node);
     m_budget.addCharacters(characters - countedOnce);
     if (node->type() == QSvgNode::USE)
-        m_budget.addLink(static_cast<QSvgUse*>(node)->link());
+        m_budget.addLink(static_cast<const QSvgUse*>(node)->link());
+
+    if (node->isStructure() || node->isText() || node->type() == QSvgNode::USE) {
+        for (const QStringView inherited :
+             {given.fill, given.stroke, given.strokeDashArray, given.fontFamily})
+            m_budget.noteSharedValue(inherited.size());
+    }
 }
 
 bool QSvgHandler::isWithinBudget()
@@ -238,6 +278,7 @@ bool QSvgHandler::characters(const QStringRef& text)
     else
         return true;
     m_budget.addCharacters(text.size());
+    m_budget.addLetters(text.size());
     return isWithinBudget();
 }
 

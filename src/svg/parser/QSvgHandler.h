@@ -13,6 +13,7 @@ namespace tyxsvg {
 
 class QSvgTinyDocument;
 struct Element;
+struct QSvgAttributes;
 
 /// Builds a document from the tokens of an XML reader. Its constructors read the whole input.
 /// Most callers want QSvgTinyDocument::load() instead.
@@ -70,6 +71,7 @@ private:
     Handling readElement(const QString& name, const Element& element);
     QSvgNode* attach(std::unique_ptr<QSvgNode> node, const Element& element);
     void open(QSvgNode* node, const Element& element);
+    void countNode(const QSvgNode* node, const Element& element, const QSvgAttributes& given);
     bool isWithinBudget();
 
     std::unique_ptr<QXmlStreamReader> m_ownReader;

@@ -62,6 +62,7 @@ bool readGlyph(QSvgStyleProperty* style, const Element& element)
     const QChar character = element.has("unicode") ? element.text("unicode").front() : QChar(0);
     font->svgFont()->addGlyph(character, outlineFromPathData(element.text("d")),
                               element.number("horiz-adv-x", QSvgFont::kFontAdvance));
+    element.handler->budget().noteGlyph(element.text("d").size());
     return true;
 }
 

@@ -84,11 +84,12 @@ bool readStop(QSvgStyleProperty* style, const Element& element)
     if (!gradient)
         return false;
 
-    const QSvgAttributes given(element.attributes);
+    const QSvgAttributes given(element.attributes, element.handler);
     const Length offset = parseLengthValue(given.offset, element.handler);
     const QStringView color = given.stopColor.isEmpty() ? QStringView(u"#000000") : given.stopColor;
     gradient->addStop(offset.wellFormed ? offset.fraction() : 0,
                       parseColorWithOpacity(color, given.stopOpacity, element.handler).value_or(QColor()));
+    element.handler->budget().noteSharedValue(gradient->stops().size());
     return true;
 }
 

@@ -15,8 +15,8 @@ bool isGiven(QStringView value);
 /// The id in what follows the letters "url", such as "(#id)".
 QString urlFragmentId(QStringView reference);
 
-void applyFillAttributes(QSvgNode* node, const QSvgAttributes& attributes, const QSvgHandler* handler);
-void applyStrokeAttributes(QSvgNode* node, const QSvgAttributes& attributes, const QSvgHandler* handler);
-void applyFontAttributes(QSvgNode* node, const QSvgAttributes& attributes, const QSvgHandler* handler);
+void applyFillAttributes(QSvgNode* node, const QSvgAttributes& given, const QSvgHandler* handler);
+void applyStrokeAttributes(QSvgNode* node, const QSvgAttributes& given, const QSvgHandler* handler);
+void applyFontAttributes(QSvgNode* node, const QSvgAttributes& given, const QSvgHandler* handler);
 
 } // namespace tyxsvg
