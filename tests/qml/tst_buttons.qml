@@ -171,6 +171,16 @@ TYXMainWindow {
             compare(shown, ["b", "c", "a", "c", "b"])
         }
 
+        function test_cycleLeavesAnEmptyListAlone() {
+            const key = button("TYXCycleButton",
+                               "QtObject { property bool editable: true; property int numEntries; property var index }")
+            const clicks = record(key.clicked)
+            const writes = record(key.prop.translator.indexChanged)
+            mouseClick(key, 5, 5, Qt.LeftButton)
+            mouseClick(key, 5, 5, Qt.RightButton)
+            compare([clicks.length, writes.length], [2, 0])
+        }
+
         function test_listButtonWritesOnlyANewIndexUnlessItAlwaysSends() {
             const key = button("TYXStringListButton", "QtObject {}", "index: 2")
             const writes = []

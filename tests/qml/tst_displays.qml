@@ -27,6 +27,21 @@ TYXMainWindow {
             }
         }
 
+        function test_aVolumeOutOfRangeStaysWithinTheMeter_data() {
+            return [
+                { tag: "below", volume: -0.5, colours: ["#ffffff", "#ffffff", "#ffffff"] },
+                { tag: "above", volume: 1.5, colours: ["#ff0000", "#00ff00", "#00ff00"] },
+                { tag: "infinite", volume: Infinity, colours: ["#ff0000", "#00ff00", "#00ff00"] }
+            ]
+        }
+
+        function test_aVolumeOutOfRangeStaysWithinTheMeter(row) {
+            meter(`TYXMeterLayer { content: Rectangle { color: "#00ff00" } }
+                   TYXPeakMeterLayer { content: Rectangle { color: "#ff0000" } }`).volume = row.volume
+            const picture = grabImage(root)
+            compare([0, 2, 99].map(y => String(picture.pixel(10, y))), row.colours)
+        }
+
         function test_peakIsHeldAndThenFallsToTheVolume() {
             const item = meter("TYXPeakMeterLayer { interval: 20; content: Rectangle {} }")
             const bar = item.children[0]
@@ -67,6 +82,17 @@ TYXMainWindow {
             let first
             until(() => /^(?!.*(#{17}|\.{17})).*#{14}\.{14}/.test(first = row()))
             until(() => row() !== first)
+        }
+
+        function test_stripesTakeANewColour() {
+            const item = progressBar("indeterminate: true")
+            for (const colour of ["#ff0000", "#0000ff"]) {
+                item.indeterminateBarColor = colour
+                until(() => {
+                    const picture = grabImage(root)
+                    return [50, 60, 70].some(x => Qt.colorEqual(picture.pixel(x, 7), colour))
+                })
+            }
         }
 
         function test_theClockRunsOnlyWhileABarNeedsIt() {

@@ -52,6 +52,20 @@ TYXMainWindow {
             verify(root.createComponentErrorString !== "")
         }
 
+        function test_anIncubationThatFailsAtOnceSaysSo() {
+            root.createComponentErrorString = ""
+            // It compiles, but cannot be created: the loader has no item.
+            const holder = make("Item { property Component part: Loader { item.objectName: 'none' } }")
+            Support.ignoreError(notice)
+            Support.withoutIncubation(() => root.openDialogComponent(holder.part, true))
+            verify(/^Cannot create/.test(root.createComponentErrorString))
+
+            Support.ignoreError(notice)
+            ignoreWarning("QQmlComponent: Component is not ready")
+            root.openDialogComponent(Qt.createComponent("data/Missing.qml"), true)
+            verify(/Missing\.qml/.test(root.createComponentErrorString))
+        }
+
         function test_batteryChargesAndDrainsUpToItsLimits() {
             const power = make("TYXMainWindow { visible: false; useFakeAC: true }").fakeAC
             power.chargeSimulator.interval = 1
@@ -81,6 +95,24 @@ TYXMainWindow {
             delayed.actionDelay = 1
             until(() => actions.length === 1)
             compare([delayed.running, delayed.opacity], [false, 1])
+        }
+
+        function test_delayedActionDoesNotPulseAfterItActed_data() {
+            return [{ tag: "due together", animationDelay: 1 }, { tag: "due later", animationDelay: 50 }]
+        }
+
+        function test_delayedActionDoesNotPulseAfterItActed(row) {
+            const delayed = make("TYXDelayedAction { animationItem: this; actionDelay: 1 }")
+            const actions = record(delayed.action)
+            delayed.animationDelay = row.animationDelay
+            delayed.start()
+            until(() => actions.length === 1)
+
+            const pulses = record(delayed.opacityChanged)
+            const witness = make("Item { SequentialAnimation on x { PauseAnimation { duration: 60 }"
+                                 + " NumberAnimation { to: 1; duration: 100 } } }")
+            until(() => witness.x === 1)
+            compare([pulses.length, delayed.opacity], [0, 1])
         }
 
         function test_cacheItemFollowsTheWindowUnlessOverridden() {

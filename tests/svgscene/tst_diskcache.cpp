@@ -18,6 +18,10 @@ using Cache = tyx::refptr<tyxSvgCache>;
 using Damage = std::function<void(QJsonObject& entry, const QDir& folder)>;
 Q_DECLARE_METATYPE(Damage)
 
+/// What becomes of the intact entry beside a damaged one.
+enum Neighbour { Restored, MadeAgain, KnownAlready };
+Q_DECLARE_METATYPE(Neighbour)
+
 namespace {
 
 const QString kForeignId = "{01234567-89ab-4def-8123-456789abcdef}";
@@ -188,7 +192,10 @@ private slots:
     void damagedEntryCostsOnlyItsField_data()
     {
         QTest::addColumn<Damage>("damage");
-        const auto add = [](const char* name, const Damage& damage) { QTest::newRow(name) << damage; };
+        QTest::addColumn<Neighbour>("neighbour");
+        const auto add = [](const char* name, const Damage& damage, Neighbour neighbour = Restored) {
+            QTest::newRow(name) << damage << neighbour;
+        };
         const auto rectangle = [&](const char* name, double x, double y, double width, double height) {
             add(name, [=](QJsonObject& entry, const QDir&) {
                 entry["sub-rect"] = QJsonObject{{"x", x}, {"y", y}, {"width", width}, {"height", height}};
@@ -224,6 +231,13 @@ private slots:
         rectangle("rectangle shifted across the outline", 0, 3, 128, 128);
         rectangle("rectangle over the side", 900, 0, 128, 128);
         rectangle("rectangle far away", -1e300, 3e9, 128, 128);
+        rectangle("rectangle on a blank area", 0, 544, 128, 128);
+        const Damage redirect = [](QJsonObject& entry, const QDir& folder) {
+            const QJsonValue entries = descriptorIn(folder)["Textures"];
+            entry["sub-rect"] = entries[entries[0] == entry ? 1 : 0]["sub-rect"];
+        };
+        add("rectangle of the neighbour", redirect, MadeAgain);
+        add("rectangle of a neighbour that is not read", redirect, KnownAlready);
         hash("no path", {});
         hash("huge element count", QByteArray::fromBase64("f////w=="));
         hash("truncated path", serialised(outline(0)).chopped(1));
@@ -233,6 +247,7 @@ private slots:
     void damagedEntryCostsOnlyItsField()
     {
         QFETCH(Damage, damage);
+        QFETCH(Neighbour, neighbour);
         run(m_folder, 0, 1);
         QJsonArray entries = descriptorIn(m_folder)["Textures"].toArray();
         const int index = entries[0].toObject()["hash"] == QString(serialised(outline(0)).toBase64()) ? 0 : 1;
@@ -242,15 +257,37 @@ private slots:
         writeFile(m_folder.filePath("cache.dscr"),
                   QJsonDocument(QJsonObject{{"Textures", entries}}).toJson());
         const QImage expected = tyxSvgCache().createDistanceFieldFor(outline(0));
+        const Cache cache = cacheIn(m_scratch->filePath("empty"));
+        if (neighbour == KnownAlready)
+            cache->get(outline(1));
         m_fields->take();
 
-        const Cache cache = cacheIn(m_folder);
+        cache->setCacheDirectory(m_folder);
         cache->get(outline(1));
-        QCOMPARE(m_fields->take(), 0);
+        QCOMPARE(m_fields->take(), neighbour == MadeAgain ? 1 : 0);
         QCOMPARE(fieldOf(cache, outline(0)), expected);
         QCOMPARE(m_fields->take(), 1);
         cache->writeCache();
         QCOMPARE(descriptorIn(m_folder)["Textures"].toArray().size(), 2);
+    }
+
+    void outlinesThatPaintLittleOrNothingAreRestored()
+    {
+        const QPolygonF polygons[] = {QVector<QPointF>{},
+                                      QVector<QPointF>{{0, 0}, {9, 0}, {4, 0}},
+                                      QVector<QPointF>{{0, 0}, {9, 7}},
+                                      QVector<QPointF>{{0, 0}, {9, 0}, {9, 7}, {9, 0}},
+                                      QVector<QPointF>{{0, 0}, {9, 0}, {9, 1e-6}},
+                                      QVector<QPointF>{{0, 0}, {9, 0}, {9, 0.02}}};
+        for (const int expected : {int(std::size(polygons)), 0}) {
+            const Cache cache = cacheIn(m_folder);
+            for (const QPolygonF& polygon : polygons) {
+                QPainterPath path;
+                path.addPolygon(polygon);
+                cache->get(path);
+            }
+            QCOMPARE(m_fields->take(), expected);
+        }
     }
 
     void descriptorThatIsNoJsonIsIgnored()

@@ -13,6 +13,7 @@
 #include <QSaveFile>
 #include <QUuid>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -46,8 +47,18 @@ QJsonObject toJson(const QRect& rectangle)
             {"height", rectangle.height()}};
 }
 
-/// Every field has an empty frame around its outline. A rectangle that is out of place, or some other
-/// picture, does not.
+bool isFarOutside(const QImage& atlas, const QRect& texels)
+{
+    for (int y = texels.top(); y <= texels.bottom(); ++y) {
+        const uchar* row = atlas.constScanLine(y) + texels.left();
+        if (*std::max_element(row, row + texels.width()) >= kDistanceFieldEdge / 8)
+            return false;
+    }
+    return true;
+}
+
+/// Every field has an empty frame around its outline, and is blank only if the outline paints nothing.
+/// A rectangle that is out of place, or some other picture, fails one or the other.
 bool holdsField(const StoredField& field, const FieldLayout& layout)
 {
     const QImage image = field.atlas->image();
@@ -55,19 +66,24 @@ bool holdsField(const StoredField& field, const FieldLayout& layout)
         !QRect({}, field.atlas->size()).contains(field.rectangle))
         return false;
 
-    const auto isFarOutside = [&](int x, int y) {
-        return image.constScanLine(y)[x] < kDistanceFieldEdge / 8;
-    };
     const QRect frame = layout.frameAround(field.path.boundingRect()).translated(field.rectangle.topLeft());
-    for (int x = frame.left(); x <= frame.right(); ++x) {
-        if (!isFarOutside(x, frame.top()) || !isFarOutside(x, frame.bottom()))
+    const QSize row(frame.width(), 1);
+    const QSize column(1, frame.height());
+    for (const QRect& side : {QRect(frame.topLeft(), row), QRect(frame.bottomLeft(), row),
+                              QRect(frame.topLeft(), column), QRect(frame.topRight(), column)}) {
+        if (!isFarOutside(image, side))
             return false;
     }
-    for (int y = frame.top(); y <= frame.bottom(); ++y) {
-        if (!isFarOutside(frame.left(), y) || !isFarOutside(frame.right(), y))
-            return false;
-    }
-    return true;
+    return !isFarOutside(image, frame) || layout.paintsNothing(field.path);
+}
+
+/// Of two outlines that claim the same texels, there is no telling which is right.
+bool isContested(const StoredField& field, const std::vector<StoredField>& claims)
+{
+    return std::any_of(claims.begin(), claims.end(), [&](const StoredField& other) {
+        return other.rectangle.size() == field.rectangle.size() &&
+               other.rectangle.intersects(field.rectangle) && other.path != field.path;
+    });
 }
 
 QByteArray describe(const QJsonArray& textures)
@@ -145,21 +161,26 @@ std::vector<StoredField> readCacheFolder(const QDir& folder, const QSize& atlasS
 
     AtlasReader reader(atlasSize);
     std::vector<std::pair<QString, StoredField>> wanted;
+    QHash<QString, std::vector<StoredField>> claims; // By image, and wanted or not.
     const QJsonArray textures = QJsonDocument::fromJson(descriptor.readAll())["Textures"].toArray();
     for (const QJsonValue& entry : textures) {
         const QString id = entry["atlas-id"].toString();
         const std::optional<QPainterPath> path = decodePath(entry["hash"].toString());
-        if (!isAtlasId(id) || !path || !isWanted(*path))
+        if (!isAtlasId(id) || !path)
             continue;
         const QString fileName = folder.filePath(id + kImageSuffix);
-        reader.request(fileName);
-        wanted.push_back({fileName, {*path, nullptr, toRectangle(entry["sub-rect"].toObject())}});
+        const StoredField field{*path, nullptr, toRectangle(entry["sub-rect"].toObject())};
+        claims[fileName].push_back(field);
+        if (isWanted(*path)) {
+            reader.request(fileName);
+            wanted.push_back({fileName, field});
+        }
     }
 
     std::vector<StoredField> fields;
     for (auto& [fileName, field] : wanted) {
         field.atlas = reader.atlas(fileName);
-        if (field.atlas && holdsField(field, layout))
+        if (field.atlas && holdsField(field, layout) && !isContested(field, claims[fileName]))
             fields.push_back(field);
     }
     return fields;

@@ -3,7 +3,21 @@
 #include <QPainter>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+
+namespace {
+
+bool hasOnlySingleLines(const QPainterPath& path)
+{
+    for (int i = 1; i < path.elementCount(); ++i) {
+        if (!path.elementAt(i - 1).isMoveTo() && !path.elementAt(i).isMoveTo())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 bool FieldLayout::canHold(const QRectF& bounds) const
 {
@@ -33,6 +47,14 @@ QImage FieldLayout::rasterise(const QPainterPath& path) const
     painter.fillPath(path, Qt::black);
     painter.end();
     return raster;
+}
+
+bool FieldLayout::paintsNothing(const QPainterPath& path) const
+{
+    if (path.boundingRect().isEmpty() || hasOnlySingleLines(path))
+        return true;
+    const QImage raster = rasterise(path);
+    return raster.isNull() || !std::memchr(raster.constBits(), 0xff, size_t(raster.sizeInBytes()));
 }
 
 QRectF FieldLayout::coveredSquare(const QRectF& bounds) const

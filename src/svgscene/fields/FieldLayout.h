@@ -17,6 +17,9 @@ struct FieldLayout
     /// The outline painted without antialiasing, one byte of alpha per pixel.
     QImage rasterise(const QPainterPath& path) const;
 
+    /// Whether the outline leaves the raster blank. Quick only for points and single lines.
+    bool paintsNothing(const QPainterPath& path) const;
+
     /// The square that the raster covers, in the outline's coordinates.
     QRectF coveredSquare(const QRectF& bounds) const;
 

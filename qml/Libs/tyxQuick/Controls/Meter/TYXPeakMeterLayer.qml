@@ -19,7 +19,7 @@ Loader {
 
     readonly property real _volume: Values.member(parent, "volume", 0)
 
-    y: parent ? (1 - peak) * parent.height : 0
+    y: parent ? (1 - Values.clamp(peak, 0, 1)) * parent.height : 0
     width: parent ? parent.width : 0
     height: 2
     visible: _volume > 0
