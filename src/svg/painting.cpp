@@ -70,7 +70,7 @@ qreal controlPolygonLength(const QPainterPath& outline)
     return length;
 }
 
-QPen withBoundedDashes(QPen pen, qreal outlineLength, const QTransform& transform)
+QPen withBoundedDashes(QPen pen, qreal outlineLength, const QTransform& transform, qreal* dashesLeft)
 {
     const QVector<qreal> dashes = pen.dashPattern().mid(0, kDashesQtUses);
     if (dashes.isEmpty())
@@ -84,9 +84,16 @@ QPen withBoundedDashes(QPen pen, qreal outlineLength, const QTransform& transfor
     const bool usable = *std::min_element(dashes.begin(), dashes.end()) >= 0 && period > 0 &&
                         period <= kLongestDashPattern && std::isfinite(pen.dashOffset());
 
-    if (!usable || !(outlineLength / (period * unit) * (dashes.size() / 2.0) <= kMostDashes))
+    const qreal count = outlineLength / (period * unit) * (dashes.size() / 2.0);
+    const qreal allowed = dashesLeft ? std::min(*dashesLeft, kMostDashes) : kMostDashes;
+    if (!usable || !(count <= allowed)) {
         pen.setStyle(Qt::SolidLine);
-    else if (std::abs(pen.dashOffset()) > kLongestDashPattern)
+        return pen;
+    }
+
+    if (dashesLeft && pen.brush().style() != Qt::NoBrush)
+        *dashesLeft -= count;
+    if (std::abs(pen.dashOffset()) > kLongestDashPattern)
         pen.setDashOffset(std::fmod(pen.dashOffset(), period));
     return pen;
 }

@@ -23,6 +23,8 @@ qreal controlPolygonLength(const QPainterPath& outline);
 
 /// The pen, made solid if its pattern is unusable or would cut an outline of that length into more dashes
 /// than anyone could see. `transform` leads to the device, where a cosmetic pen measures its dashes.
-QPen withBoundedDashes(QPen pen, qreal outlineLength, const QTransform& transform = QTransform());
+/// The dashes are taken out of `dashesLeft`, if given; the pen is made solid too if there are not enough.
+QPen withBoundedDashes(QPen pen, qreal outlineLength, const QTransform& transform = QTransform(),
+                       qreal* dashesLeft = nullptr);
 
 } // namespace tyxsvg

@@ -151,6 +151,41 @@ private slots:
         QCOMPARE(Drawing(line.arg("8' stroke-dashoffset='1e30")).picture(), dashed);
     }
 
+    void dashesOfOneDrawAreBounded_data()
+    {
+        QTest::addColumn<QString>("costly"); // 80,000 dashes, out of sight
+        const QString pen = " stroke='red' stroke-dasharray='0.005' ";
+        const QString line = "<path" + pen + "d='M0 -500h800'/>";
+        const QString font = "<font><font-face font-family='f' units-per-em='100'/>"
+                             "<glyph unicode='l' d='M0 0h800'/></font>";
+
+        QTest::newRow("shape") << line;
+        QTest::newRow("nested svg") << "<svg viewBox='0 0 100 100'>" + line + "</svg>";
+        QTest::newRow("text") << "<text" + pen + "y='-500' font-size='100'>l</text>";
+        QTest::newRow("SVG font") << font + "<text" + pen +
+                                         "y='-500' font-size='100' font-family='f'>l</text>";
+    }
+
+    void dashesOfOneDrawAreBounded()
+    {
+        QFETCH(QString, costly);
+        const QString line =
+            "<path d='M0 50H100 M0 -500h8e5' stroke='red' stroke-width='4' stroke-dasharray='%1'/>";
+        const QImage solid = Drawing(line.arg("none")).picture();
+        const QImage dashed = Drawing(line.arg("5")).picture();
+        QVERIFY(dashed != solid);
+
+        const auto lineAfter = [&](int uses) {
+            return Drawing("<defs><g id='0'>" + costly + "</g></defs>" + times(uses, "<use href='#0'/>") +
+                           line.arg("5"));
+        };
+        QCOMPARE(lineAfter(13).picture(), solid);
+
+        const Drawing within = lineAfter(11);
+        QCOMPARE(within.picture(), dashed);
+        QCOMPARE(within.picture(), dashed); // each draw starts afresh
+    }
+
     void imagesThatWouldBlockOrFillTheMemory()
     {
         const QTemporaryDir folder;

@@ -37,7 +37,8 @@ void QSvgShape::draw(QPainter* painter, QSvgExtraStates& states)
         paintFill(painter, states.fillRule);
 
     if (pen.widthF() != 0 && pen.brush().style() != Qt::NoBrush) {
-        painter->setPen(withBoundedDashes(pen, controlPolygonLength(geometry()), painter->transform()));
+        painter->setPen(withBoundedDashes(pen, controlPolygonLength(geometry()), painter->transform(),
+                                          &states.dashesLeft));
         painter->setBrush(Qt::NoBrush);
         painter->setOpacity(opacity * states.strokeOpacity);
         if (isPaintable(painter, extent))

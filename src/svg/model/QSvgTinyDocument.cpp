@@ -11,6 +11,8 @@ namespace tyxsvg {
 namespace {
 
 constexpr qreal kSecond = 1000;
+/// Links multiply strokes that are each within their own limit.
+constexpr qreal kMostDashesInOneDraw = 1'000'000;
 
 void setDefaultStyle(QPainter* painter)
 {
@@ -76,15 +78,29 @@ QMatrix QSvgTinyDocument::matrixForElement(const QString& id) const
 
 void QSvgTinyDocument::draw(QPainter* painter, const QRectF& bounds)
 {
+    drawContents(painter, bounds, kMostDashesInOneDraw);
+}
+
+void QSvgTinyDocument::draw(QPainter* painter, QSvgExtraStates& states)
+{
+    // `states` may be m_states, if this document is the element that was asked for by its id.
+    const qreal before = states.dashesLeft;
+    states.dashesLeft = before - drawContents(painter, QRectF(), std::min(before, kMostDashesInOneDraw));
+}
+
+qreal QSvgTinyDocument::drawContents(QPainter* painter, const QRectF& bounds, qreal mostDashes)
+{
     startClock();
     if (displayMode() == DisplayNone)
-        return;
+        return 0;
 
+    m_states.dashesLeft = mostDashes;
     painter->save();
     mapSourceToTarget(painter, bounds);
     setDefaultStyle(painter);
     drawAsGroup(painter, m_states);
     painter->restore();
+    return mostDashes - m_states.dashesLeft;
 }
 
 void QSvgTinyDocument::draw(QPainter* painter, const QString& id, const QRectF& bounds)
@@ -96,6 +112,7 @@ void QSvgTinyDocument::draw(QPainter* painter, const QString& id, const QRectF& 
     if (node->displayMode() == DisplayNone)
         return;
 
+    m_states.dashesLeft = kMostDashesInOneDraw;
     painter->save();
     mapSourceToTarget(painter, bounds, node->transformedBounds());
     setDefaultStyle(painter);

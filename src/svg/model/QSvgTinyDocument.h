@@ -58,8 +58,8 @@ public:
     void draw(QPainter* painter, const QRectF& bounds = QRectF());
     /// Draws one element, stretched likewise, with the style it inherits.
     void draw(QPainter* painter, const QString& id, const QRectF& bounds = QRectF());
-    /// The same as draw(painter): a document inherits nothing.
-    void draw(QPainter* painter, QSvgExtraStates&) override { draw(painter); }
+    /// The same as draw(painter): a document inherits nothing. Its dashes count as the outer one's, though.
+    void draw(QPainter* painter, QSvgExtraStates& states) override;
     /// Transforms the painter so that the source (or else the view box) covers the target (or else the
     /// device).
     void mapSourceToTarget(QPainter* painter, const QRectF& targetRect, const QRectF& sourceRect = QRectF());
@@ -82,6 +82,8 @@ private:
 
     QSvgNode* findElement(const QString& id) const;
     QRectF defaultTarget(const QPainter* painter, const QRectF& sourceRect) const;
+    /// Returns how many dashes it painted.
+    qreal drawContents(QPainter* painter, const QRectF& bounds, qreal mostDashes);
     void startClock();
 
     QSize m_size;

@@ -37,7 +37,10 @@ QTextLine nextLine(QTextLayout& layout, qreal width)
 } // namespace
 
 Typesetter::Typesetter(QPainter* painter, QSvgExtraStates& states)
-    : m_painter(painter), m_states(states), m_scale(kLayoutSize / sizeOf(painter->font()))
+    : m_painter(painter),
+      m_states(states),
+      m_dashesLeftForRuns(states.svgFont ? nullptr : &states.dashesLeft),
+      m_scale(kLayoutSize / sizeOf(painter->font()))
 {
     m_painter->save();
     m_painter->setOpacity(m_painter->opacity() * m_states.fillOpacity);
@@ -65,7 +68,8 @@ QTextCharFormat Typesetter::currentFormat(int length) const
     format.setFont(font);
     if (!isPaintable(m_painter, QRectF(0, 0, font.pixelSize(), font.pixelSize())))
         return format;
-    format.setTextOutline(withBoundedDashes(m_painter->pen(), outlineLength, m_painter->transform()));
+    format.setTextOutline(
+        withBoundedDashes(m_painter->pen(), outlineLength, m_painter->transform(), m_dashesLeftForRuns));
     format.setForeground(m_painter->brush());
     return format;
 }
@@ -133,7 +137,8 @@ void Typesetter::drawWithSvgFont(const QPointF& anchor)
     QStringList texts;
     for (const Paragraph& paragraph : m_paragraphs)
         texts.append(paragraph.text);
-    m_states.svgFont->draw(m_painter, anchor * m_scale, texts.join(u'\n'), kLayoutSize, m_states.textAnchor);
+    m_states.svgFont->draw(m_painter, anchor * m_scale, texts.join(u'\n'), kLayoutSize, m_states.textAnchor,
+                           &m_states.dashesLeft);
 }
 
 void Typesetter::drawParagraphs(const QPointF& origin, const QSizeF& limit, bool onBaseline)

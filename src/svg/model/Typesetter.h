@@ -48,6 +48,8 @@ private:
 
     QPainter* m_painter;
     QSvgExtraStates& m_states;
+    qreal*
+        m_dashesLeftForRuns; ///< Null with an SVG font, which ignores the runs' pens and counts for itself.
     const qreal m_scale;
 
     std::vector<Paragraph> m_paragraphs{1};

@@ -2,6 +2,8 @@
 
 #include <Qt>
 
+#include <limits>
+
 namespace tyxsvg {
 
 class QSvgFont;
@@ -17,6 +19,8 @@ struct QSvgExtraStates
     Qt::FillRule fillRule = Qt::WindingFill;
     qreal strokeDashOffset = 0; ///< In user units.
     bool vectorEffect = false;  ///< The stroke does not scale.
+    /// How many more dashes may be painted. Only a document's draw() sets a limit; no style restores it.
+    qreal dashesLeft = std::numeric_limits<qreal>::infinity();
 };
 
 } // namespace tyxsvg

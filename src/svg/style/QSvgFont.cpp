@@ -31,7 +31,7 @@ qreal QSvgFont::widthOf(const QString& text) const
 }
 
 void QSvgFont::draw(QPainter* painter, const QPointF& point, const QString& text, qreal pixelSize,
-                    Qt::Alignment alignment) const
+                    Qt::Alignment alignment, qreal* dashesLeft) const
 {
     const qreal scale = pixelSize / m_unitsPerEm;
     if (scale == 0 || !std::isfinite(scale))
@@ -52,7 +52,8 @@ void QSvgFont::draw(QPainter* painter, const QPointF& point, const QString& text
         const QSvgGlyph* glyph = glyphFor(character);
         if (!glyph)
             continue;
-        painter->setPen(withBoundedDashes(pen, controlPolygonLength(glyph->outline), painter->transform()));
+        painter->setPen(
+            withBoundedDashes(pen, controlPolygonLength(glyph->outline), painter->transform(), dashesLeft));
         if (isPaintable(painter, glyph->outline.controlPointRect()))
             painter->drawPath(glyph->outline);
         painter->translate(glyph->advance, 0);

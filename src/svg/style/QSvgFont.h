@@ -40,8 +40,9 @@ public:
     void addGlyph(QChar character, const QPainterPath& outline, qreal advance = kFontAdvance);
 
     /// `point` is on the baseline, at the text's start, middle or end as `alignment` says.
+    /// For `dashesLeft`, see withBoundedDashes().
     void draw(QPainter* painter, const QPointF& point, const QString& text, qreal pixelSize,
-              Qt::Alignment alignment) const;
+              Qt::Alignment alignment, qreal* dashesLeft = nullptr) const;
 
 private:
     const QSvgGlyph* glyphFor(QChar character) const;
