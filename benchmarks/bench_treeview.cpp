@@ -57,7 +57,7 @@ void binding(benchmark::State& state, const std::string& shape)
     Model small(kSmall);
     Model large(kLarge);
     const auto seconds = takeTurns(state, {[&] { bind(small); }, [&] { bind(large); }});
-    report("tree view: binding 100,000 " + shape + " rows / 10,000", seconds[1] / seconds[0], "at most 20");
+    report("Tree view: binding 100,000 " + shape + " rows / 10,000", seconds[1] / seconds[0], "at most 20");
 }
 
 void bindingFlat(benchmark::State& state)
@@ -101,7 +101,7 @@ void finding(benchmark::State& state)
     const Finder small(kSmall);
     const Finder large(kLarge);
     const auto seconds = takeTurns(state, {[&] { small.turn(); }, [&] { large.turn(); }});
-    report("tree view: finding an index among 100,000 rows, 5 deep / 10,000, 4 deep", seconds[1] / seconds[0],
+    report("Tree view: finding an index among 100,000 rows, 5 deep / 10,000, 4 deep", seconds[1] / seconds[0],
            "near 1.25, far from 10");
 }
 
