@@ -6,6 +6,7 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <private/qabstractanimation_p.h>
 
 #include <atomic>
 
@@ -51,15 +52,21 @@ int main(int argc, char** argv)
     const QCommandLineOption screenshots("screenshots", "Save every page in <folder>; fail on any warning.",
                                          "folder");
     const QCommandLineOption gles("gles", "Draw with OpenGL ES.");
+    const QCommandLineOption still("still", "Stop animations and timers, so that every run looks the same.");
     QCommandLineParser options;
     options.addHelpOption();
-    options.addOptions({screenshots, gles});
+    options.addOptions({screenshots, gles, still});
     options.process(application);
 
     if (options.isSet(gles)) {
         QSurfaceFormat format;
         format.setRenderableType(QSurfaceFormat::OpenGLES);
         QSurfaceFormat::setDefaultFormat(format);
+    }
+
+    if (options.isSet(still)) {
+        QUnifiedTimer::instance()->setSlowModeEnabled(true);
+        QUnifiedTimer::instance()->setSlowdownFactor(0);
     }
 
     // Before any engine imports the module, and destroyed after the last one.

@@ -18,10 +18,10 @@ fields_made() {
     grep -c 'Creating texture for' "$work/$1.log" || true
 }
 
-here=$(fields_made native env -u QML2_IMPORT_PATH -u GALLIUM_DRIVER "$1" --screenshots native)
+here=$(fields_made native env -u QML2_IMPORT_PATH -u GALLIUM_DRIVER "$1" --gles --still --screenshots native)
 cp -r "$work/native/tyxQuick-gallery" "$work/SvgCache"
 cp "$2" "$work/gallery"
-there=$(fields_made device "${@:3}" "$work/gallery" --gles --screenshots device)
+there=$(fields_made device "${@:3}" "$work/gallery" --gles --still --screenshots device)
 
 echo "Fields made on this machine: $here. Made again on the device: $there."
 [ "$here" -gt 0 ] && [ "$there" -eq 0 ]

@@ -20,10 +20,9 @@ private slots:
     void theDeviceDrawsWhatThisMachineDraws()
     {
         QFETCH(QString, page);
-        const QImage native("native/" + page);
-        // Meters, reels and clocks have moved on between the two pictures.
-        const int movingPixels = native.width() * native.height() / 10;
-        COMPARE_PICTURES(QImage("device/" + page), native, {6, 0, movingPixels});
+        // The two drivers round and antialias a little differently.
+        const tyxtest::Tolerance tolerance{6, 1, 200};
+        COMPARE_PICTURES(QImage("device/" + page), QImage("native/" + page), tolerance);
     }
 };
 

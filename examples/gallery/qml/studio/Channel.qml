@@ -41,7 +41,7 @@ QtObject {
 
     // Moves the meter, and returns its level.
     function playAt(seconds) {
-        const envelope = 1 - 0.3 * (seconds * pulse % 1) - 0.04 * Math.random()
+        const envelope = 1 - 0.3 * (seconds * pulse % 1) - 0.04 * Math.abs(Math.sin(97 * seconds * pulse))
         const drive = 1 + (gain.translator.unnormalized - trim) / 80
         meter.translator.value = envelope * drive * level.translator.value
         return meter.translator.value
