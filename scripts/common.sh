@@ -44,3 +44,9 @@ build() {
         cmake --build --preset "$preset" ${1:+--target "$@"}
     )
 }
+
+# For a sanitized program that runs outside CTest.
+export_sanitizer_options() {
+    export LSAN_OPTIONS=suppressions=$repo/tests/support/leaks.supp:print_suppressions=0
+    export UBSAN_OPTIONS=print_stacktrace=1
+}
