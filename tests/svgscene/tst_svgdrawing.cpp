@@ -174,6 +174,8 @@ private slots:
         QVERIFY(scene.showDrawing(elements));
         COMPARE_PICTURES(scene.picture(), painted(painting), kLikeQPainter);
         QCOMPARE(scene.openglContext()->isOpenGLES(), qEnvironmentVariableIsSet("TYX_TEST_GLES"));
+        // The threaded loop makes its context in the thread that renders.
+        QCOMPARE(scene.openglContext()->thread() != scene.thread(), qgetenv("QSG_RENDER_LOOP") != "basic");
     }
 
     // A texel of the field covers seven pixels here.
