@@ -1,6 +1,5 @@
 #include "input/tyxQuickDragZone.h"
 
-#include "input/availability.h"
 #include "utils/properties.h"
 
 #include <QCursor>
@@ -132,12 +131,9 @@ bool tyxQuickDragZone::childMouseEventFilter(QQuickItem* item, QEvent* event)
 void tyxQuickDragZone::itemChange(ItemChange change, const ItemChangeData& data)
 {
     QQuickItem::itemChange(change, data);
-    if (!tyxInput::losesInput(change, data))
-        return;
-    m_startTimer.stop();
-    overrideCursor(false);
-    if (m_dragHandler)
-        m_dragHandler->cancelDrag();
+    m_windowWatch.follow(this, change, data, &tyxQuickDragZone::loseInput);
+    if (tyxInput::losesInput(change, data))
+        loseInput();
 }
 
 void tyxQuickDragZone::startDrag()
@@ -175,6 +171,14 @@ bool tyxQuickDragZone::trackRelease()
 {
     m_startTimer.stop();
     return std::exchange(m_dragStarted, false);
+}
+
+void tyxQuickDragZone::loseInput()
+{
+    m_startTimer.stop();
+    overrideCursor(false);
+    if (m_dragHandler)
+        m_dragHandler->cancelDrag();
 }
 
 void tyxQuickDragZone::passMimeData()

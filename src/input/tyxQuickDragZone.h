@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/availability.h"
 #include "input/tyxQuickDragHandler.h"
 
 #include <QTimer>
@@ -64,6 +65,8 @@ private:
     bool trackRelease();
     void passMimeData();
     void overrideCursor(bool on);
+    /// The zone can take no press now: what has begun is over.
+    void loseInput();
 
     QPointer<tyxQuickDragHandler> m_dragHandler;
     QString m_mimeType;
@@ -73,4 +76,5 @@ private:
     QPoint m_pressPosition;
     bool m_dragStarted = false;
     bool m_overridesCursor = false;
+    tyxInput::WindowWatch m_windowWatch;
 };

@@ -111,6 +111,12 @@ void tyxQuickMouseArea::mouseUngrabEvent()
     QQuickMouseArea::mouseUngrabEvent();
 }
 
+void tyxQuickMouseArea::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickMouseArea::itemChange(change, data);
+    m_windowWatch.follow(this, change, data, &tyxQuickMouseArea::abandonRelativeDrag);
+}
+
 bool tyxQuickMouseArea::refuseButton(QMouseEvent* event) const
 {
     if (acceptedButtons() & event->button())
@@ -162,6 +168,14 @@ void tyxQuickMouseArea::endRelativeDrag()
         return;
     moveCursorToPosition(m_pressPosition);
     showMouseCursor();
+}
+
+void tyxQuickMouseArea::abandonRelativeDrag()
+{
+    // The ungrab ends the drag, and the press with it.
+    if (m_tracking != Tracking::Nothing)
+        QQuickItem::ungrabMouse();
+    endRelativeDrag();
 }
 
 void tyxQuickMouseArea::takeCursor()

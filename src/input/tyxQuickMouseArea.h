@@ -1,12 +1,14 @@
 #pragma once
 
+#include "input/availability.h"
 #include "input/tyxQuickMouseEvent.h"
 
 #include <private/qquickmousearea_p.h>
 
 /// TYXMouseArea: a MouseArea with a relative drag for knobs and sliders. While the left button is held, each
 /// move reports how far the cursor went from the centre of the screen and puts it back there, so the drag
-/// never meets an edge. Afterwards the cursor returns to where it was pressed.
+/// never meets an edge. Afterwards the cursor returns to where it was pressed, also when the area is
+/// destroyed, hidden or disabled, or its window is hidden, in the middle of the drag.
 class tyxQuickMouseArea : public QQuickMouseArea
 {
     Q_OBJECT
@@ -47,6 +49,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseUngrabEvent() override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
     /// What the running relative drag measures.
@@ -56,6 +59,8 @@ private:
     void beginRelativeDrag(const QMouseEvent* press);
     void continueRelativeDrag(const QMouseEvent* move);
     void endRelativeDrag();
+    /// The window has been hidden: the release will never come.
+    void abandonRelativeDrag();
     void takeCursor();
     void report(const QMouseEvent* move, const QPoint& offset);
 
@@ -67,4 +72,5 @@ private:
     QPoint m_pressPosition;
     QPoint m_screenCentre;
     QPoint m_fingerPosition;
+    tyxInput::WindowWatch m_windowWatch;
 };

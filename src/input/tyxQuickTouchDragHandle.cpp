@@ -1,6 +1,5 @@
 #include "input/tyxQuickTouchDragHandle.h"
 
-#include "input/availability.h"
 #include "utils/properties.h"
 
 #include <QQuickWindow>
@@ -180,6 +179,7 @@ void tyxQuickTouchDragHandle::releaseResources()
 void tyxQuickTouchDragHandle::itemChange(ItemChange change, const ItemChangeData& data)
 {
     QQuickItem::itemChange(change, data);
+    m_windowWatch.follow(this, change, data, &tyxQuickTouchDragHandle::interruptDrag);
     if (tyxInput::losesInput(change, data))
         interruptDrag();
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "input/availability.h"
 #include "input/tyxQuickTouchDrag.h"
 
 /// TYXTouchDragHandle: the item that follows the finger, or the mouse, during a touch drag and carries its
-/// payload. A touch list starts the drag. Hiding, disabling or destroying the handle aborts it.
+/// payload. A touch list starts the drag. Hiding, disabling or destroying the handle, or hiding its window,
+/// aborts it.
 class tyxQuickTouchDragHandle : public QQuickItem
 {
     Q_OBJECT
@@ -93,4 +95,5 @@ private:
     QPointer<QQuickItem> m_origin;
     QPointer<QQuickItem> m_source;
     std::shared_ptr<Handler> m_handler;
+    tyxInput::WindowWatch m_windowWatch;
 };

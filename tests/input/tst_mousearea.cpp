@@ -184,15 +184,32 @@ private slots:
         QVERIFY(!scene.mouseGrabberItem());
     }
 
-    void aDestroyedAreaGivesTheCursorBack()
+    void anAreaThatLosesThePressGivesTheCursorBack_data()
     {
+        QTest::addColumn<QString>("loss");
+        for (const char* loss : {"destroyed", "destroyed by its own signal", "grab taken", "window hidden"})
+            QTest::newRow(loss) << loss;
+    }
+
+    void anAreaThatLosesThePressGivesTheCursorBack()
+    {
+        QFETCH(QString, loss);
         AreaScene scene;
         QVERIFY(scene.loadArea("hideCursor: TYXMouseArea.OnPressed"));
+        const QPointer<tyxQuickMouseArea> area = scene.byId<tyxQuickMouseArea>("area");
+        if (loss == "destroyed by its own signal")
+            connect(area, &tyxQuickMouseArea::moved, [&] { delete area; });
         Mouse mouse(&scene);
         mouse.press(kPress);
         mouse.moveBy({5, 0});
-        delete scene.byId("area");
+        if (loss == "destroyed")
+            delete area;
+        else if (loss == "grab taken")
+            scene.rootObject()->grabMouse();
+        else if (loss == "window hidden")
+            scene.hide();
         QCOMPARE(scene.cursor(), kPress);
+        QCOMPARE(scene.mouseGrabberItem(), loss == "grab taken" ? scene.rootObject() : nullptr);
     }
 };
 

@@ -378,13 +378,15 @@ private slots:
     void hoveringOverridesTheCursor_data()
     {
         QTest::addColumn<QString>("end");
-        for (const char* end : {"leave", "destroy", "zone.visible = false", "zone.enabled = false"})
+        for (const char* end :
+             {"leave", "destroy", "zone.visible = false", "zone.enabled = false", "view.hide()"})
             QTest::newRow(end) << end;
     }
 
     void hoveringOverridesTheCursor()
     {
         QFETCH(QString, end);
+        m_scene->expose("view", m_scene.get());
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         m_mouse->moveTo(kInZone);
         QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::SizeAllCursor);

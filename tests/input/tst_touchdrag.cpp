@@ -283,7 +283,7 @@ private slots:
         QTest::addColumn<QString>("interruption");
         for (const char* script :
              {"handle.visible = false", "overlay.visible = false", "handle.enabled = false",
-              "handle.parent = null", "destroy", "deactivate", "steal"}) {
+              "handle.parent = null", "destroy", "deactivate", "steal", "window hidden"}) {
             QTest::addRow("mouse, %s", script) << Device::Mouse << script;
             QTest::addRow("finger, %s", script) << Device::Finger << script;
         }
@@ -301,6 +301,8 @@ private slots:
             delete handle();
         else if (interruption == "deactivate")
             handle()->deactivate();
+        else if (interruption == "window hidden")
+            m_scene->hide();
         else if (interruption != "steal")
             m_scene->eval(interruption);
         else if (device == Device::Mouse)
