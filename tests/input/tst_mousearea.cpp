@@ -39,6 +39,33 @@ struct AreaScene : Scene
     QPoint screenCentre() const { return mapFromGlobal(screen()->geometry().center()); }
 };
 
+/// An area that doubles what it reports and notes what it does with the cursor.
+class NotingArea : public tyxQuickMouseArea
+{
+public:
+    using tyxQuickMouseArea::tyxQuickMouseArea;
+
+    QStringList notes;
+
+protected:
+    float getDistance(float dx, float dy) override { return 2 * tyxQuickMouseArea::getDistance(dx, dy); }
+    void moveCursorToPosition(const QPoint& position) override
+    {
+        notes << "warp";
+        tyxQuickMouseArea::moveCursorToPosition(position);
+    }
+    void showMouseCursor() override
+    {
+        notes << "show";
+        tyxQuickMouseArea::showMouseCursor();
+    }
+    void hideMouseCursor() override
+    {
+        notes << "hide";
+        tyxQuickMouseArea::hideMouseCursor();
+    }
+};
+
 } // namespace
 
 class TestMouseArea : public QObject
@@ -100,6 +127,29 @@ private slots:
         }
         mouse.release();
         QTEST(scene.deltas(), "deltas");
+        QCOMPARE(scene.cursor(), kPress);
+    }
+
+    void aSubclassTakesOverTheCursorAndTheDistance()
+    {
+        AreaScene scene;
+        QVERIFY(scene.loadArea(""));
+        NotingArea area(scene.rootObject());
+        area.setSize({300, 200});
+        area.setHideCursor(tyxQuickMouseArea::OnPressed);
+        QStringList deltas;
+        connect(&area, &tyxQuickMouseArea::moved,
+                [&](tyxQuickMouseEvent* mouse) { deltas << QString::number(mouse->delta()); });
+
+        Mouse mouse(&scene);
+        mouse.press(kPress);
+        QCOMPARE(area.notes.join(' '), "hide warp");
+        mouse.moveBy({0, 0}); // At the centre: nothing to report or to put back.
+        QCOMPARE(area.notes.join(' '), "hide warp");
+        mouse.moveBy({3, 0});
+        mouse.release();
+        QCOMPARE(area.notes.join(' '), "hide warp warp warp show");
+        QCOMPARE(deltas.join(','), "6");
         QCOMPARE(scene.cursor(), kPress);
     }
 
