@@ -263,6 +263,10 @@ private slots:
             QTest::addRow("enter: %s", script) << "enter" << script << "started, enter, leave, finished 0";
             QTest::addRow("drop: %s", script) << "drop" << script << "started, enter, drop, finished 1";
         }
+        for (const char* script : {"target.visible = false", "target.enabled = false"}) {
+            QTest::addRow("enter: %s", script) << "enter" << script << "started, enter, leave, finished 0";
+            QTest::addRow("drop: %s", script) << "drop" << script << "started, enter, drop, finished 1";
+        }
     }
 
     void aPartyMayLeaveFromInsideASignal()
@@ -274,7 +278,11 @@ private slots:
         if (entry == "started")
             QVERIFY(finishes());
         else if (entry == "enter")
-            QVERIFY(duringDrag([this] { m_mouse->moveTo(kInTarget); }));
+            QVERIFY(duringDrag([&] {
+                m_mouse->moveTo(kInTarget);
+                if (script.startsWith("target")) // The drag goes on without it, to the release.
+                    m_mouse->release();
+            }));
         else
             QVERIFY(duringDrag([this] { dropOnTarget(); }));
         QTEST(takeLog(), "log");

@@ -84,7 +84,7 @@ public:
                 return false;
         }
         return (!handle || (!handle->isDragged() && !handle->isVisible())) &&
-               !eval("a.containsDrag || b.containsDrag").toBool();
+               !eval("[a, b].some(zone => zone && zone.containsDrag)").toBool();
     }
 
     int touchId() const { return m_touchId; }
@@ -394,6 +394,46 @@ private slots:
         finger.release();
         QTEST(m_scene->takeLog(), "log");
         QCOMPARE(m_scene->eval("handle.changes").toInt(), 2);
+        QVERIFY(m_scene->isAtRest());
+    }
+
+    void aZoneMayLeaveFromItsOwnSignal_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("log");
+        // A zone that is gone hears no more, and the drag goes on to the next.
+        for (const char* script : {"a.enabled = false", "a.visible = false"}) {
+            QTest::addRow("entered: %s", script) << "a.entered" << script << "a.entered a.moved a.exited";
+            QTest::addRow("moved: %s", script) << "a.moved" << script << "a.entered a.moved a.exited";
+        }
+        QTest::newRow("entered: destroy") << "a.entered"
+                                          << "destroy"
+                                          << "a.entered";
+        QTest::newRow("moved: destroy") << "a.moved"
+                                        << "destroy"
+                                        << "a.entered a.moved";
+    }
+
+    void aZoneMayLeaveFromItsOwnSignal()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, script);
+        auto* zone = m_scene->byId<tyxQuickTouchDropZone>("a");
+        if (script == "destroy") {
+            const auto signal = entry == "a.entered" ? &tyxQuickTouchDropZone::dragEntered
+                                                     : &tyxQuickTouchDropZone::dragMoved;
+            connect(zone, signal, [zone] { delete zone; });
+        } else {
+            m_scene->eval(QString("afterEntry = entry => { if (entry === '%1') %2 }").arg(entry, script));
+        }
+        Finger finger(m_scene.get());
+        m_scene->pickUp(finger);
+        for (const QPoint point : {kInA, kInA + QPoint(1, 0), kInB})
+            finger.moveTo(point);
+        finger.release();
+        QFETCH(QString, log);
+        QCOMPARE(m_scene->takeLog(), log + " b.entered b.moved b.drop");
         QVERIFY(m_scene->isAtRest());
     }
 
