@@ -124,6 +124,7 @@ void TreeMirror::removeBranch(const QModelIndex& index)
         if (tyxQuickTreeItem* item = find(section, index)) {
             childrenChanged(section, item->parentItem(), -1);
             item->parentItem()->removeChild(item);
+            unlist({item});
             delete item;
         }
     }
@@ -169,7 +170,7 @@ void TreeMirror::removeChildren(const QAbstractItemModel* model, const QModelInd
 void TreeMirror::indexesShifted(const QAbstractItemModel* model, const QModelIndex& parent)
 {
     for (const Section& section : m_sections) {
-        if (section.model == model && !isBranchCollapsed(find(section, parent)))
+        if (section.model == model && showsChildrenOf(find(section, parent)))
             updateVisibleTreeItems();
     }
 }
@@ -351,13 +352,26 @@ tyxQuickTreeItem::List TreeMirror::detach(Section& section, const Siblings& sibl
     first = std::clamp(first, 0, siblings.count);
     const int count = std::clamp(last + 1, first, siblings.count) - first;
     childrenChanged(section, siblings.parent, -count);
-    return siblings.parent->takeChildren(siblings.offset + first, count);
+    const tyxQuickTreeItem::List taken = siblings.parent->takeChildren(siblings.offset + first, count);
+    unlist(taken);
+    return taken;
+}
+
+void TreeMirror::unlist(const tyxQuickTreeItem::List& items)
+{
+    // Whatever the flags say, for a host may set one by hand. The rows themselves tell: below one that is not
+    // listed none is, but below a hidden root, and childrenChanged() reports those whenever they change.
+    const auto isListed = [this](const tyxQuickTreeItem* item) {
+        return m_flattened.value(item->index()) == item;
+    };
+    if (m_flattenedRevision == m_revision && std::any_of(items.begin(), items.end(), isListed))
+        updateVisibleTreeItems();
 }
 
 void TreeMirror::childrenChanged(Section& section, const tyxQuickTreeItem* parent, int difference)
 {
     if (parent == &m_root)
         section.topCount += difference;
-    if (!isBranchCollapsed(parent))
+    if (showsChildrenOf(parent))
         updateVisibleTreeItems();
 }

@@ -67,8 +67,11 @@ public:
     tyxQuickTreeItem* getParentItem(const QModelIndex& index);
     ModelItem* getModelItem(const QModelIndex& index) const;
     unsigned int level(const tyxQuickTreeItem* item, const ModelItem* modelItem) const;
-    /// Whether the item or an ancestor is collapsed, so that its children do not show.
+    /// Whether the item or an ancestor is collapsed.
     static bool isBranchCollapsed(const tyxQuickTreeItem* item);
+    /// Whether the item's children are among the rows that show. A hidden root's are, even while its flag has
+    /// yet to follow a new hideRoot.
+    bool showsChildrenOf(const tyxQuickTreeItem* item) const;
 
     // Expansion.
 
@@ -138,6 +141,8 @@ private:
     void attach(Section& section, const Siblings& siblings, int row, const tyxQuickTreeItem::List& items);
     tyxQuickTreeItem::List detach(Section& section, const Siblings& siblings, int first, int last);
     void childrenChanged(Section& section, const tyxQuickTreeItem* parent, int difference);
+    /// Has the flattened list built again if it holds any of these rows, which are leaving the mirror.
+    void unlist(const tyxQuickTreeItem::List& items);
 
     const tyxQuickTreeItem::List& visibleTreeItems() const;
 

@@ -11,6 +11,16 @@ bool TreeMirror::isBranchCollapsed(const tyxQuickTreeItem* item)
     return item != nullptr;
 }
 
+bool TreeMirror::showsChildrenOf(const tyxQuickTreeItem* item) const
+{
+    // The same test as in retrieveVisibleTreeItems(), or the list could keep rows that are deleted.
+    for (; item && item != &m_root; item = item->parentItem()) {
+        if (item->isCollapsed() && !isHiddenRoot(item))
+            return false;
+    }
+    return true;
+}
+
 void TreeMirror::setExpanded(tyxQuickTreeItem* item, bool expanded)
 {
     expanded = expanded || !item->canCollapse() || isHiddenRoot(item);

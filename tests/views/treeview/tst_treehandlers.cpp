@@ -104,6 +104,32 @@ private slots:
         QTEST(scene.shown(), "shown");
     }
 
+    void rootThatIsHiddenShowsItsChildrenToHandlersOfTheChange()
+    {
+        TreeScene scene("a(a1 a2) b");
+        QVERIFY(scene.load(R"(models: TYXTreeViewModelItem {
+            model: first; rootIndex: first.at("a"); delegate: plain
+            property string seen
+            onHideRootChanged: {
+                first.insert("a", 0, "a0")
+                seen = view.names()
+                first.remove("a1")
+                seen += "|" + view.names()
+            }
+        }
+        function names() {
+            var names = []
+            for (var row = 0; row < view.rowCount; ++row)
+                names.push(view.data(row, "name"))
+            return names.join(" ")
+        })"));
+        QCOMPARE(scene.shown(), "a");
+
+        scene.modelItem(0)->setHideRoot(true);
+        QCOMPARE(scene.modelItem(0)->property("seen"), "a0 a1 a2|a0 a2");
+        QCOMPARE(scene.shown(), "a0 .a2");
+    }
+
     void delegateOutlivesItsOwnHandler_data()
     {
         QTest::addColumn<QByteArray>("handler");

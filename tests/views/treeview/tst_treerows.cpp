@@ -161,6 +161,18 @@ private slots:
         QCOMPARE(rows.first(), view.getVisibleTreeItem(3));
     }
 
+    void flagSetByHandLeavesNoDeletedRowShown()
+    {
+        TreeScene scene("a(a1 a2) b");
+        QVERIFY(scene.load());
+        scene.view->openItemAt(0);
+        scene.view->getVisibleTreeItem(0)->setCollapsed(true);
+
+        scene.first->remove("a1");
+        QCOMPARE(scene.shown(), "a b");
+        QCOMPARE(scene.view->getModelIndex(1), scene.first->at("b"));
+    }
+
     void mirrorIsEditedByHand()
     {
         TreeScene scene("a(a1 a2 a3) b");
