@@ -49,6 +49,8 @@ void bind(QAbstractItemModel& model)
 {
     tyxQuickTreeView view;
     view.setModel(&model);
+    if (view.getRowCount() != model.rowCount())
+        qFatal("The model's top rows do not show");
 }
 
 template <typename Model>
