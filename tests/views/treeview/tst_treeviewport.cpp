@@ -1,6 +1,7 @@
 #include "TreeScene.h"
 #include "support/Gestures.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -81,6 +82,23 @@ private slots:
         scene.view->collapseAll();
         scene.view->openItemAt(1);
         QCOMPARE(scene.shown(), "A s .s1");
+    }
+
+    void viewsDelegateReplacesThatOfEveryItem()
+    {
+        TreeScene scene("a(a1)", "s");
+        QVERIFY(scene.load(R"(Component { id: loud; Text { text: name.toUpperCase() } }
+            models: [TYXTreeViewModelItem { model: first; delegate: loud },
+                     TYXTreeViewModelItem { model: second }])"));
+        scene.view->openItemAt(0);
+        QCOMPARE(scene.shown(), "A .A1");
+        QSignalSpy delegates(scene.view, &tyxQuickTreeView::delegateChanged);
+        QSignalSpy resets(scene.view, &tyxQuickTreeView::resetFinished);
+
+        scene.eval("view.delegate = plain; view.delegate = plain");
+        QCOMPARE(scene.shown(), "a s");
+        QCOMPARE(delegates.size(), 1);
+        QCOMPARE(resets.size(), 2);
     }
 
     void changedDataRewritesOnlyItsRoles()
