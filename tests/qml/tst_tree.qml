@@ -31,20 +31,30 @@ TYXMainWindow {
                 [/ScrollBar.*Layer$/, "TYXScrollBar"], [/Menu(Base)?$/, "TYXComboBox"], [/./, "Item"]
             ]
             const owner = make(owners.find(entry => entry[0].test(file.tag))[1] + " { width: 40; height: 40 }")
-            // These three of Qt's own effects complain without a source.
-            const needsSource = /^(HueSaturation|MaskedBlur|RecursiveBlur)$/.test(file.tag)
-
-            const object = instance(file, needsSource ? "source: picture" : "", owner)
+            const object = effect(file, owner)
             grabImage(root)
             for (const name of ["x", "y", "width", "height", "opacity", "value"])
                 verify(!Number.isNaN(object[name]), name)
-            if (needsSource)
+            finish(file, object)
+        }
+
+        // These three of Qt's own effects complain without a source, and again if their source goes first.
+        function needsSource(file) {
+            return /^(HueSaturation|MaskedBlur|RecursiveBlur)$/.test(file.tag)
+        }
+
+        function effect(file, parent) {
+            return instance(file, needsSource(file) ? "source: picture" : "", parent)
+        }
+
+        function finish(file, object) {
+            if (needsSource(file))
                 destroyNow(object)
         }
 
         function test_theModuleExportsEveryControlAndTheMask() {
             const exported = files().filter(file => /^TYX|^OpacityMask$/.test(file.tag))
-            verify(exported.length > 60)
+            compare(exported.length, 62)
             for (const file of exported) {
                 const probe = make("QtObject { property " + file.tag + " typed }")
                 // Assigning throws unless the name stands for this very file.
@@ -55,6 +65,20 @@ TYXMainWindow {
 
         function test_allEffectsAreThere() {
             compare(files().filter(file => /Effects/.test(file.folder)).length, 33)
+        }
+
+        // Only the four with additions are written here; the others are Qt's own, taken from the installed module.
+        function test_unchangedEffectsDeriveFromTheInstalledOnes() {
+            const own = /^(OpacityMask|Desaturate|FastBlur|SourceProxy)$/
+            const effects = files().filter(file => /Effects/.test(file.folder) && !own.test(file.tag))
+            compare(effects.length, 29)
+            for (const file of effects) {
+                const module = /private$/.test(file.folder) ? "QtGraphicalEffects.private" : "QtGraphicalEffects"
+                const probe = make(`import ${module} 1.0 as Installed; QtObject { property Installed.${file.tag} typed }`)
+                probe.typed = effect(file, make("Item {}"))
+                verify(probe.typed, file.tag)
+                finish(file, probe.typed)
+            }
         }
     }
 }
