@@ -11,7 +11,7 @@ Item {
     Band {}
 
     QObjProperty { id: monitor; ContinuousTranslator { maximum: 100; defaultValue: 62; decimals: 0; unit: "%" } }
-    QObjProperty { id: speakers; ListTranslator { entries: ["Near", "Far", "Phones"] } }
+    QObjProperty { id: speakers; ListTranslator { entries: ["Near field", "Far field", "Headphones"] } }
     QObjProperty { id: talkback; HoldTranslator {} }
 
     Panel {
