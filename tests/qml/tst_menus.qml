@@ -142,6 +142,24 @@ TYXMainWindow {
             compare(overlays(), 0)
         }
 
+        // The context's own handlers hear its signals before the menu does.
+        function test_theContextsHandlersMayOpenOrCloseItAgain() {
+            const area = make(`TYXContext {
+                property bool closeAtOnce: false
+                onMenuClosed: if (reason === "again") open()
+                onMenuOpened: if (closeAtOnce) close()
+                TYXForegroundLayerMenu { ${popup} }
+            }`)
+            area.open()
+            area.close("again")
+            const shown = area.children[0].foregroundLayerMenuContent
+            compare([area.opened, overlays(), !!shown && shown.opacity], [true, 1, 1])
+            area.close()
+            area.closeAtOnce = true
+            area.open()
+            compare([area.opened, overlays()], [false, 0])
+        }
+
         function test_aMenuEndsWithAContextThatIsNotItsParent() {
             const area = make("TYXContext {}")
             make("TYXForegroundLayerMenu { " + popup + " }").context = area

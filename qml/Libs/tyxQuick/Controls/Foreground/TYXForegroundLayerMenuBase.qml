@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "../private"
+import "../private/Values.js" as Values
 
 // The life of a menu. When its TYXContext opens, it has the TYXMainWindow with the id `root` make an overlay,
 // and creates `content` in that; when the context closes, it destroys both. It neither places nor shows the
@@ -37,7 +38,8 @@ Item {
             console.log("Please assign a proper content")
             return
         }
-        if (!enabled || foregroundLayer || creation.incubator)
+        // A context that a handler of its menuOpened has closed again has already been heard closing.
+        if (!enabled || foregroundLayer || creation.incubator || !Values.member(context, "opened", true))
             return
         const url = Qt.resolvedUrl("TYXForegroundLayer.qml")
         if (asynchronously)
@@ -149,7 +151,16 @@ Item {
     Binding { target: menu.foregroundLayerMenuContent; property: "opacity"; value: menu.foregroundOpacity }
 
     SignalLink { target: menu.context; name: "menuOpened"; onFired: menu.constructMenu() }
-    SignalLink { target: menu.context; name: "menuClosed"; onFired: menu.destructMenu(argument) }
+    SignalLink {
+        target: menu.context
+        name: "menuClosed"
+        onFired: {
+            menu.destructMenu(argument)
+            // A handler of menuClosed that came before this one has opened the context again.
+            if (Values.member(menu.context, "opened", false))
+                menu.constructMenu()
+        }
+    }
 
     SignalLink { target: menu.foregroundLayer; name: "close"; onFired: menu.context.close() }
     SignalLink { target: menu.foregroundLayer; name: "delayedClose"; onFired: menu.context.delayedClose() }
