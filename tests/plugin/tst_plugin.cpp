@@ -8,6 +8,10 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTest>
+#include <private/qhashedstring_p.h>
+#include <private/qqmlmetatype_p.h>
+
+#include <algorithm>
 
 using tyx::GarbageCollection;
 
@@ -85,6 +89,39 @@ private slots:
         QCOMPARE(errorOf("MouseEvent"), "Needed by TYXMouseArea");
         QCOMPARE(errorOf("Stroke"), "Used by tyxSvgNodeItem");
         QCOMPARE(errorOf("Gradient"), "Used by tyxSvgNodeItem");
+    }
+
+    void theModuleNamesItsClassesInOrder()
+    {
+        tyxtest::Scene scene;
+        QVERIFY(scene.loadText("Item {}"));
+        QList<QQmlType> types = QQmlMetaType::qmlAllTypes();
+        types.erase(std::remove_if(types.begin(), types.end(),
+                                   [](const QQmlType& type) {
+                                       return type.module() != QLatin1String("tyxQuick") ||
+                                              type.elementName().isEmpty() || type.isComposite();
+                                   }),
+                    types.end());
+        std::sort(types.begin(), types.end(),
+                  [](const QQmlType& a, const QQmlType& b) { return a.index() < b.index(); });
+        QStringList named;
+        for (const QQmlType& type : types)
+            named << type.elementName() + '=' + type.typeName();
+
+        QCOMPARE(
+            named.join(' '),
+            "TYXMouseArea=tyxQuickMouseArea TYXFont=tyxQuickFont TYXDoubleValidator=tyxQuickDoubleValidator "
+            "TYXSvgItem=tyxSvgItem TYXSvgNode=tyxSvgNodeItem TYXTreeView=tyxQuickTreeView "
+            "TYXTreeViewModelItem=tyxQuickTreeViewModelItem TYXColumnView=tyxQuickColumnView "
+            "TYXColumnViewColumn=tyxQuickColumnViewColumn TYXColumnViewColumnHeader=tyxQuickColumnViewHeader "
+            "TYXColumnViewRow=tyxQuickColumnViewRow TYXColumnViewCell=tyxQuickColumnViewCell "
+            "TYXColumnViewColumnModel=tyxQuickColumnViewColumnModel TYXTouchList=tyxQuickTouchList "
+            "TYXTouchListDelegate=tyxQuickTouchListDelegate TYXTouchDragHandle=tyxQuickTouchDragHandle "
+            "TYXTouchDropZone=tyxQuickTouchDropZone TYXMimeData=tyxMimeData "
+            "TYXDropZoneEvent=tyxDropZoneEvent TYXDragHandlerEvent=tyxDragHandlerEvent "
+            "TYXMouseEvent=tyxQuickMouseEvent TYXStroke=tyxStroke TYXGradient=tyxGradient "
+            "TYXDragHandler=tyxQuickDragHandler TYXDragZone=tyxQuickDragZone TYXDropZone=tyxQuickDropZone");
+        QVERIFY(QMetaType::type("tyxMimeData*") != QMetaType::UnknownType);
     }
 
     void anyOtherUriIsRefused()
