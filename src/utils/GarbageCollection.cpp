@@ -72,10 +72,7 @@ void GarbageCollection::deleteMe(refptr<Irefcounted> object)
 
 bool GarbageCollection::gcrun(bool wait)
 {
-    const int handled = releaseQueued(wait, !wait);
-    m_pending -= handled;
-    setBoosted(false);
-    return handled > 0;
+    return collect(wait, false);
 }
 
 void GarbageCollection::disableGC()
@@ -89,7 +86,7 @@ void GarbageCollection::run()
 {
     QThread::currentThread()->setObjectName(QStringLiteral("Garbage"));
     while (!threadShouldStop()) {
-        if (!gcrun(true) && !threadShouldStop())
+        if (!collect(true, true) && !threadShouldStop())
             sleep(m_periodMs);
     }
 }
@@ -116,6 +113,14 @@ double GarbageCollection::remainingGrace(std::clock_t queuedAt, std::clock_t now
     return std::max(0.0, 1.0 - static_cast<double>(age) / CLOCKS_PER_SEC);
 }
 
+bool GarbageCollection::collect(bool wait, bool ownPass)
+{
+    const int handled = releaseQueued(wait, !wait, ownPass);
+    m_pending -= handled;
+    setBoosted(false);
+    return handled > 0;
+}
+
 GarbageCollection::Node* GarbageCollection::takeOldestFirst()
 {
     Node* oldest = nullptr;
@@ -123,15 +128,28 @@ GarbageCollection::Node* GarbageCollection::takeOldestFirst()
         Node* older = std::exchange(node->next, oldest);
         oldest = std::exchange(node, older);
     }
-    return oldest;
+    Node* unfinished = m_unfinished.exchange(nullptr);
+    if (!unfinished)
+        return oldest;
+    Node* last = unfinished;
+    while (last->next)
+        last = last->next;
+    last->next = oldest;
+    return unfinished;
 }
 
-int GarbageCollection::releaseQueued(bool wait, bool final)
+int GarbageCollection::releaseQueued(bool wait, bool final, bool ownPass)
 {
     int handled = 0;
     for (std::unique_ptr<Node> node(takeOldestFirst()); node; node.reset(node->next)) {
         if (wait && !threadShouldStop())
             sleep(static_cast<int>(remainingGrace(node->queuedAt, std::clock()) * m_periodMs));
+        // Released here, a QObject of the main thread would be left to its event loop, which may have ended
+        // for good by the time that a disableGC() waiting for this thread returns.
+        if (ownPass && threadShouldStop()) {
+            m_unfinished = node.release();
+            break;
+        }
         releaseCollected(std::move(node->object), final);
         ++handled;
     }

@@ -28,7 +28,8 @@ public:
     /// One pass over what is queued, oldest first, with or without the grace period. False if nothing was.
     bool gcrun(bool wait);
 
-    /// Stops the thread and empties the queue. From now on objects are released by whoever hands them in.
+    /// Stops the thread and empties the queue, here in the calling thread, together with whatever the thread
+    /// had taken but not reached yet. From now on objects are released by whoever hands them in.
     void disableGC();
 
     void run() override;
@@ -47,13 +48,18 @@ public:
 private:
     struct Node;
 
+    /// gcrun(). With `ownPass`, the thread's own, a stop request ends the pass, and leaves the rest of it
+    /// to the next one.
+    bool collect(bool wait, bool ownPass);
     Node* takeOldestFirst();
-    int releaseQueued(bool wait, bool final);
+    int releaseQueued(bool wait, bool final, bool ownPass = false);
     void setBoosted(bool boosted);
     void unpublish();
 
     const int m_periodMs;
     std::atomic<Node*> m_newest{nullptr};
+    /// Older than everything in the stack: the rest of a pass that a stop request ended, oldest first.
+    std::atomic<Node*> m_unfinished{nullptr};
     std::atomic<int> m_pending{0};
     std::atomic<bool> m_disabled{false};
     std::atomic<bool> m_boosted{false};

@@ -180,6 +180,36 @@ private slots:
         QTEST(deleter, "deleter");
     }
 
+    void switchingOffInAPassDeletesTheRestInTheSwitchingThread()
+    {
+        QThread::currentThread()->setObjectName("main");
+        QString deleter;
+        // A deletion left to the event loop must not outlive what it writes to.
+        const auto deferred =
+            qScopeGuard([] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); });
+        GarbageCollection collector(1);
+        std::promise<void> reached;
+        std::promise<void> opened;
+        Roadblock current;
+        // Queued together, for the next pass. The stop request comes while the first is deleted.
+        drop(new Probe([&] {
+            reached.set_value();
+            opened.get_future().wait();
+        }));
+        drop(new ObjectProbe([&] { deleter = QThread::currentThread()->objectName(); }));
+        current.open();
+        reached.get_future().wait();
+
+        std::thread opener([&] {
+            while (!collector.threadShouldStop())
+                std::this_thread::yield();
+            opened.set_value();
+        });
+        collector.disableGC();
+        opener.join();
+        QCOMPARE(deleter, "main");
+    }
+
     void aBacklogRaisesThePriorityForOnePass()
     {
         const auto collector = manualCollector();
