@@ -21,13 +21,20 @@ const QString tyxQuickTouchList::kSwipeActionStateCommitted = QStringLiteral("CO
 
 void tyxQuickTouchList::registerQmlConstants(QQmlContext* context)
 {
-    context->setContextProperty(QStringLiteral("SwipeActionStateInactive"), kSwipeActionStateInactive);
-    context->setContextProperty(QStringLiteral("SwipeActionStateActive"), kSwipeActionStateActive);
-    context->setContextProperty(QStringLiteral("SwipeActionStateShowsButton"), kSwipeActionStateShowsButton);
-    context->setContextProperty(QStringLiteral("SwipeActionStateReadyToCommit"),
-                                kSwipeActionStateReadyToCommit);
-    context->setContextProperty(QStringLiteral("SwipeActionStatePreCommit"), kSwipeActionStatePreCommit);
-    context->setContextProperty(QStringLiteral("SwipeActionStateCommitted"), kSwipeActionStateCommitted);
+    const struct
+    {
+        const char* name;
+        const QString& value;
+    } constants[] = {
+        {"SwipeActionStateInactive", kSwipeActionStateInactive},
+        {"SwipeActionStateActive", kSwipeActionStateActive},
+        {"SwipeActionStateShowsButton", kSwipeActionStateShowsButton},
+        {"SwipeActionStateReadyToCommit", kSwipeActionStateReadyToCommit},
+        {"SwipeActionStatePreCommit", kSwipeActionStatePreCommit},
+        {"SwipeActionStateCommitted", kSwipeActionStateCommitted},
+    };
+    for (const auto& constant : constants)
+        context->setContextProperty(QLatin1String(constant.name), constant.value);
 }
 
 tyxQuickTouchList::tyxQuickTouchList(QQuickItem* parent)
