@@ -57,7 +57,6 @@ void readPaint(QSvgPaintStyle* style, QStringView text, const QSvgNode* node, co
     }
 }
 
-/// Empty for "none".
 QVector<qreal> parseDashArray(QStringView text)
 {
     TextCursor cursor(text);
@@ -116,7 +115,9 @@ void applyStrokeAttributes(QSvgNode* node, const QSvgAttributes& given, const QS
     readPaint(stroke, given.stroke, node, handler);
     if (isGiven(given.strokeWidth))
         stroke->setWidth(parseLengthValue(given.strokeWidth, handler).value);
-    if (isGiven(given.strokeDashArray))
+    if (given.strokeDashArray == QLatin1String("none"))
+        stroke->setDashArrayNone();
+    else if (isGiven(given.strokeDashArray))
         stroke->setDashArray(parseDashArray(given.strokeDashArray));
     if (isGiven(given.strokeDashOffset))
         stroke->setDashOffset(stringRefToNumber(given.strokeDashOffset));

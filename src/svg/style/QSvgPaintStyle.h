@@ -14,7 +14,6 @@ public:
     void setBrush(const QBrush& brush);
     /// Paints with the server, and keeps it alive.
     void setFillStyle(QSvgFillStyleProperty* server) { m_server = server; }
-    QSvgFillStyleProperty* paintServer() const { return m_server; }
 
     /// Names a paint server that the file has not defined yet; the parser looks for it at the end.
     void setUnresolvedGradientId(const QString& id) { m_gradientId = id; }
