@@ -75,6 +75,7 @@ private slots:
         const char* tooMuchText = "The drawing has more than 100000 letters of text, counting links.";
         const char* tooLong = "The drawing has too many nodes for so long a gradient or inherited value.";
         const QString dashes = " stroke-dasharray='" + times(5000, "1 ") + "'";
+        row("longest word", "<textArea width='1' font-size='100'>" + times(99999, "a") + "</textArea>");
         row("long word", "<textArea width='50'>" + times(100001, "a") + "</textArea>", tooMuchText);
         row("doubling a text", "<text id='0'>" + times(1000, "a") + "</text>" + links(14, 2), tooMuchText);
         row("doubling empty lines",

@@ -115,6 +115,24 @@ private slots:
         QTEST(lineCount(Drawing(element).picture()), "lines");
     }
 
+    void overlongWordBreaksAnywhere_data()
+    {
+        QTest::addColumn<int>("letters");
+        QTest::addColumn<bool>("brokenAnywhere");
+        QTest::newRow("long") << 1000 << false;
+        QTest::newRow("overlong") << 1001 << true;
+    }
+
+    void overlongWordBreaksAnywhere()
+    {
+        QFETCH(int, letters);
+        // Only the first line fits: "HH", or as much as the width takes.
+        const QString contents = "HH " + QString(letters, 'H');
+        const int right = Drawing(area(contents, "width='80' height='20'")).ink().right();
+        QTEST(right > 60, "brokenAnywhere");
+        QVERIFY(right > 20);
+    }
+
     void emptyLineIsAsHighAsAnyOther()
     {
         QCOMPARE(Drawing(area("H<tbreak/><tbreak/>H")).ink(), Drawing(area("H<tbreak/>H<tbreak/>H")).ink());

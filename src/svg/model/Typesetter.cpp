@@ -7,6 +7,7 @@
 #include "svg/style/QSvgFont.h"
 
 #include <QPainter>
+#include <QTextBoundaryFinder>
 
 namespace tyxsvg {
 namespace {
@@ -17,6 +18,9 @@ constexpr qreal kLineSpacing = 1.1;
 constexpr qreal kLargestLayoutCoordinate = 8e6; // QTextLayout works in fixed point
 constexpr qreal kGlyphOutlineInEms = 8;         // a generous guess
 constexpr QChar kSpace = u' ';
+/// For each line that it breaks a word into, Qt looks for the end of the word again. Beyond this length, a
+/// word would take quadratic time.
+constexpr int kLongestWordToWrapWhole = 1000;
 
 qreal sizeOf(const QFont& font)
 {
@@ -32,6 +36,19 @@ QTextLine nextLine(QTextLayout& layout, qreal width)
     else if (line.isValid())
         line.setLineWidth(std::clamp(width, qreal(0), kLargestLayoutCoordinate));
     return line;
+}
+
+/// Whether the text holds more characters than kLongestWordToWrapWhole without a chance to break the line.
+bool hasOverlongWord(const QString& text)
+{
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    int start = 0;
+    for (int next = breaks.toNextBoundary(); next >= 0; next = breaks.toNextBoundary()) {
+        if (next - start > kLongestWordToWrapWhole)
+            return true;
+        start = next;
+    }
+    return text.size() - start > kLongestWordToWrapWhole;
 }
 
 } // namespace
@@ -144,7 +161,6 @@ void Typesetter::drawWithSvgFont(const QPointF& anchor)
 void Typesetter::drawParagraphs(const QPointF& origin, const QSizeF& limit, bool onBaseline)
 {
     QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 
     // The runs bring their own paint. One without a fill would otherwise be filled with the painter's pen.
     m_painter->setPen(defaultPen());
@@ -155,6 +171,10 @@ void Typesetter::drawParagraphs(const QPointF& origin, const QSizeF& limit, bool
 
     qreal y = 0;
     for (const Paragraph& paragraph : m_paragraphs) {
+        // Such a word can only be broken anywhere in any case, and the words beside it may be so too.
+        const bool breaksWords = limit.width() != 0 && hasOverlongWord(paragraph.text);
+        option.setWrapMode(breaksWords ? QTextOption::WrapAnywhere
+                                       : QTextOption::WrapAtWordBoundaryOrAnywhere);
         QTextLayout layout(paragraph.text, layoutFont);
         layout.setTextOption(option);
         layout.setFormats(paragraph.ranges);
