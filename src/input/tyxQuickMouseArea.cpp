@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QSignalBlocker>
+#include <private/qqmldata_p.h>
 
 #include <utility>
 
@@ -108,6 +110,9 @@ void tyxQuickMouseArea::mouseDoubleClickEvent(QMouseEvent* event)
 void tyxQuickMouseArea::mouseUngrabEvent()
 {
     endRelativeDrag();
+    // An item that is destroyed while it holds the grab loses it only once its QML is torn down. Its handlers
+    // would then run without their names, so that the press ends unannounced.
+    const QSignalBlocker quietWhileDying(QQmlData::wasDeleted(this) ? this : nullptr);
     QQuickMouseArea::mouseUngrabEvent();
 }
 
