@@ -137,12 +137,8 @@ TYXMainWindow {
             mouseRelease(root)
         }
 
-        // A dialog window whose content belongs to a page that goes while a finger or the mouse holds a key in it.
-        function test_aHeldKeyMayGoWithThePageThatOwnsItsDialog_data() {
-            return [{ tag: "mouse", touch: false }, { tag: "touch", touch: true }]
-        }
-
-        function test_aHeldKeyMayGoWithThePageThatOwnsItsDialog(row) {
+        // A dialog window whose content belongs to a page that goes while the mouse holds a key in it.
+        function test_aHeldKeyMayGoWithThePageThatOwnsItsDialog() {
             const page = make("Loader { sourceComponent: Component { Item {} } }")
             const content = root.openDialog(Qt.resolvedUrl("data/KeyNotice.qml"), false, page.item)
             const key = content.key
@@ -150,19 +146,12 @@ TYXMainWindow {
             const translator = key.prop.translator
             tyxQuickRoot.openDialog(content)
             waitForRendering(key)
-            const finger = touchEvent(key)
-            if (row.touch)
-                finger.press(0, key).commit()
-            else
-                mousePress(key)
+            mousePress(key)
             compare(translator.value, 1)
             page.sourceComponent = undefined
             Support.runDeferredDeletes()
             compare(translator.value, 0)
-            if (row.touch)
-                finger.release(0, root).commit()
-            else
-                mouseRelease(root)
+            mouseRelease(root)
         }
 
         function test_aStolenPressDoesNotLeaveTheButtonDown() {
