@@ -41,6 +41,8 @@ protected:
     virtual float getDistance(float dx, float dy);
     virtual void moveCursorToPosition(const QPoint& position);
     /// These two only note that the cursor has been given back or taken over; its shape stays.
+    /// The destructor ends a running drag with this class's own versions of the three: a subclass that
+    /// overrides them ends the drag in its own destructor, for example by disabling the area.
     virtual void showMouseCursor();
     virtual void hideMouseCursor();
 
