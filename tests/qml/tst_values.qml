@@ -241,5 +241,31 @@ TYXMainWindow {
             mouseRelease(root)
             compare([item.currentSection, item.index], [3, 3])
         }
+
+        // A dialog window whose content belongs to a page that goes while the mouse holds a switch in it.
+        function test_aHeldSwitchMayGoWithThePageThatOwnsItsDialog() {
+            const page = make("Loader { sourceComponent: Component { Item {} } }")
+            const notice = make(`Component {
+                Item {
+                    property alias control: control
+                    signal close()
+                    width: 200; height: 30
+                    TYXSwitch {
+                        id: control
+                        anchors.fill: parent
+                        prop: QObjProperty { ListTranslator { entries: ["a", "b", "c"] } }
+                    }
+                }
+            }`)
+            const content = root.openDialogComponent(notice, false, page.item)
+            const item = content.control
+            tyxQuickRoot.openDialog(content)
+            waitForRendering(item)
+            mousePress(item, 190, 5)
+            verify(item.pressed)
+            page.sourceComponent = undefined
+            Support.runDeferredDeletes()
+            mouseRelease(root)
+        }
     }
 }

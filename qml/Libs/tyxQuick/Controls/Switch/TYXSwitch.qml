@@ -59,5 +59,7 @@ MouseArea {
         _show(getSection(mouseX))
         Values.write(prop, "index", currentSection)
     }
-    onCanceled: _show(index)
+    // A switch destroyed with an item above it loses the grab only after its QML is torn down: none of its names
+    // can be looked up then, and there is nothing left to show.
+    onCanceled: if (typeof _show === "function") _show(index)
 }
