@@ -41,6 +41,8 @@ QTextLine nextLine(QTextLayout& layout, qreal width)
 /// Whether the text holds more characters than kLongestWordToWrapWhole without a chance to break the line.
 bool hasOverlongWord(const QString& text)
 {
+    if (text.size() <= kLongestWordToWrapWhole)
+        return false;
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
     int start = 0;
     for (int next = breaks.toNextBoundary(); next >= 0; next = breaks.toNextBoundary()) {
