@@ -15,6 +15,29 @@ is_installed() {
         grep -xE "installed ($architecture)" >/dev/null
 }
 
+# How long to wait for another package manager to finish.
+apt_lock_timeout_s=600
+
+# apt_get ARGUMENT...: runs apt-get as root, waiting for the locks of dpkg rather than failing at once.
+apt_get() {
+    as_root env DEBIAN_FRONTEND=noninteractive LC_ALL=C \
+        apt-get -o DPkg::Lock::Timeout="$apt_lock_timeout_s" "$@"
+}
+
+# apt does not wait for the lock of its package lists, so an update that finds it held is tried again.
+update_package_lists() {
+    local deadline=$((SECONDS + apt_lock_timeout_s)) errors
+    until errors=$(apt_get update -qq 2>&1 >/dev/null); do
+        if [[ $errors != *"Could not get lock"* ]] || ((SECONDS >= deadline)); then
+            echo "$errors" >&2
+            return 1
+        fi
+        echo "Waiting for another package manager to update its lists"
+        sleep 5
+    done
+    [ -z "$errors" ] || echo "$errors" >&2
+}
+
 # install_packages PACKAGE...: installs those that are missing.
 install_packages() {
     local package missing=()
@@ -24,8 +47,8 @@ install_packages() {
     [ ${#missing[@]} -gt 0 ] || return 0
     echo "Installing ${missing[*]}"
     [[ ${missing[*]} != *:armhf* ]] || as_root dpkg --add-architecture armhf
-    as_root apt-get update -qq
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    update_package_lists
+    apt_get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
 # packages_for PRESET: the packages that every preset needs, and those listed under [PRESET].
