@@ -1,5 +1,5 @@
 // Shows a QML file, then checks that it drew and that the plug-in's texture cache went to this host's
-// collector.
+// collector. Installed in bin/ of the module's prefix, it finds the module from its own folder.
 
 #include <plugin/tyxQuickRoot.h>
 #include <utils/GarbageCollection.h>
@@ -26,7 +26,7 @@ int main(int argc, char** argv)
     tyx::refptr<tyx::LifeSign> cache;
     {
         QQuickView view;
-        view.engine()->addImportPath(IMPORT_PATH);
+        view.engine()->addImportPath(QCoreApplication::applicationDirPath() + "/../lib/qml");
         view.setSource(QUrl::fromLocalFile(application.arguments().value(1)));
         require(view.status() == QQuickView::Ready, "The file does not load");
         QObject::connect(&view, &QQuickView::frameSwapped, &application, &QGuiApplication::quit);
