@@ -110,6 +110,41 @@ TYXMainWindow {
             compare([overlays(), below.presses], [1 - row.reasons.length, row.presses || 0])
         }
 
+        // Two contexts side by side, each with a menu that covers it. `clicks` are right clicks at their
+        // centres; `log` is what they report, and `presses` how many clicks reach the item below.
+        function test_rightClicksOnContextsWithMenus_data() {
+            return [
+                { tag: "on one, twice", clicks: ["a", "a"], log: ["a opened", "a closed"] },
+                { tag: "on one, thrice", clicks: ["a", "a", "a"], log: ["a opened", "a closed", "a opened"] },
+                { tag: "on one, then the other", clicks: ["a", "b", "a"],
+                  log: ["a opened", "a closed", "b opened", "b closed", "a opened"] },
+                { tag: "on one that takes the left button", leftButton: true, clicks: ["a"],
+                  log: ["a opened", "a closed"], presses: 1 }
+            ]
+        }
+
+        function test_rightClicksOnContextsWithMenus(row) {
+            const log = []
+            const areas = {}
+            for (const [name, x] of [["a", 60], ["b", 260]]) {
+                areas[name] = make(`TYXContext {
+                    x: ${x}; y: 200; width: 80; height: 40
+                    TYXContextMenu { content: TYXForegroundLayerMenuContent { width: 160; height: 90 } }
+                }`)
+                areas[name].menuOpened.connect(() => log.push(name + " opened"))
+                areas[name].menuClosed.connect(() => log.push(name + " closed"))
+            }
+            if (row.leftButton) {
+                areas.a.openMode = areas.a.openModes.leftButtonClick
+                mouseClick(areas.a)
+            }
+            for (const name of row.clicks)
+                mouseClick(areas[name], areas[name].width / 2, areas[name].height / 2, Qt.RightButton)
+            const open = Object.keys(areas).filter(name => areas[name].opened)
+            compare([log, below.presses], [row.log, row.presses || 0])
+            compare(overlays(), open.length)
+        }
+
         function test_delayedCloseEndsOnlyTheMenuThatAskedForIt() {
             const area = context(popup)
             area.open()

@@ -147,6 +147,7 @@ Item {
     }
 
     Binding { target: menu.foregroundLayer; property: "modal"; value: menu.modal }
+    Binding { target: menu.foregroundLayer; property: "owner"; value: menu.context }
     Binding { target: menu.foregroundLayerMenuContent; property: "scaleFactor"; value: menu.contentScaleFactor }
     Binding { target: menu.foregroundLayerMenuContent; property: "opacity"; value: menu.foregroundOpacity }
 
