@@ -23,6 +23,8 @@ tyxQuickDialog::tyxQuickDialog(QQuickItem* content, Qt::WindowModality modality)
 
 tyxQuickDialog::~tyxQuickDialog()
 {
+    if (m_content)
+        disconnect(m_content, &QObject::destroyed, this, &tyxQuickDialog::contentDestroyed);
     delete m_content;
 }
 
@@ -47,4 +49,6 @@ bool tyxQuickDialog::event(QEvent* event)
 void tyxQuickDialog::contentDestroyed()
 {
     m_content = nullptr;
+    // Nothing is left to close the window: it would lie empty over the one it came from and take its input.
+    close();
 }

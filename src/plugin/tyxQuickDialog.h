@@ -2,7 +2,8 @@
 
 #include <QQuickWindow>
 
-/// A transparent top-level window around one item, which it owns. The item closes it by emitting close().
+/// A transparent top-level window around one item, which it owns. The item closes it by emitting close(), and
+/// so does its destruction by another owner.
 class tyxQuickDialog : public QQuickWindow
 {
     Q_OBJECT

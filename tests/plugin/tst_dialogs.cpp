@@ -53,6 +53,17 @@ private slots:
         QTRY_VERIFY(dialog.isGone());
     }
 
+    // Nothing could close the window any more, and it would lie empty over the one it came from.
+    void aDialogClosesWithAnItemDestroyedElsewhere()
+    {
+        const Opened dialog = open("open(page)");
+        m_scene->eval("page.destroy()");
+        tyxtest::runDeferredDeletes();
+        QVERIFY(!dialog.content);
+        QVERIFY(!dialog.window || !dialog.window->isVisible());
+        QTRY_VERIFY(dialog.isGone());
+    }
+
     void anItemWithALayerLeavesItsFormerWindow()
     {
         const Opened dialog = open("tyxQuickRoot.openDialog(layered)");

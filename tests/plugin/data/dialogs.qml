@@ -13,6 +13,11 @@ Item {
             tyxQuickRoot.openDialog(item)
     }
 
+    // What a host makes its dialogs in, and takes away with them: a page, say.
+    Item {
+        id: page
+    }
+
     Rectangle {
         id: layered
 
