@@ -146,12 +146,24 @@ private slots:
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("log");
-        const auto add = [](const char* answer, const char* log) { QTest::newRow(answer) << answer << log; };
+        const auto add = [](const QString& answer, const char* log) {
+            QTest::newRow(qPrintable(answer)) << answer << log;
+        };
         add("log.answer(true); log.answer(true)", "commit r2, animated");
         add("log.answer(false)", "");
         add("view.currentRowIndex = 5; log.answer(true)", "");
         add("view.contentY = 2000; log.answer(true)", "");
         add("view.visible = false; records.insert(0); log.answer(true); view.visible = true", "");
+
+        // The list hidden and its current row moved on, as the dialog that asks may do: the question stays
+        // open for as long as the row shows the record it is about.
+        const QString away = "view.visible = false; view.currentRowIndex = 7; ";
+        add(away + "view.visible = true; log.answer(true)", "commit r2, animated");
+        add(away + "records.insert(5); log.answer(true); view.visible = true", "commit r2, animated");
+        for (const char* shift :
+             {"records.insert(0)", "records.remove(0)", "records.move(0, 5)", "records.refill(100)"})
+            add(away + shift + "; log.answer(true); view.visible = true", "");
+        add(away + "view.contentY = 2000; view.visible = true; log.answer(true)", "");
     }
 
     void theQuestionBeforeACommit()

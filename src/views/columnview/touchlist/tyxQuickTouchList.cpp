@@ -67,7 +67,30 @@ void tyxQuickTouchList::setModel(QAbstractItemModel* model)
     if (ownSelectionIsNotOf(model))
         return; // a handler of the current row has set yet another model
     tyxQuickColumnView::setModel(model);
+    followRecordsInQuestion();
     setCurrentRowIndex(m_defaultRowIndex);
+}
+
+/// A hidden list keeps the commits that wait for their confirmation, also on rows that are no longer current.
+/// When the model's rows shift under a row, its commit must not land on the record that the row shows next.
+void tyxQuickTouchList::followRecordsInQuestion()
+{
+    const QAbstractItemModel* model = this->model(); // a handler may have set yet another one
+    if (!model)
+        return;
+    const auto withdraw = &List::withdrawPreCommitsOfMovedRecords;
+    connect(model, &QAbstractItemModel::rowsInserted, this, withdraw, Qt::UniqueConnection);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, withdraw, Qt::UniqueConnection);
+    connect(model, &QAbstractItemModel::rowsMoved, this, withdraw, Qt::UniqueConnection);
+    connect(model, &QAbstractItemModel::layoutChanged, this, withdraw, Qt::UniqueConnection);
+}
+
+void tyxQuickTouchList::withdrawPreCommitsOfMovedRecords()
+{
+    for (tyxQuickColumnViewRow* row : visibleRows()) {
+        if (auto* delegate = qobject_cast<Delegate*>(row))
+            delegate->withdrawPreCommitIfRecordMoved();
+    }
 }
 
 void tyxQuickTouchList::setCurrentRowIndex(int index)

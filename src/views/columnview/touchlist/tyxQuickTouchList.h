@@ -100,6 +100,8 @@ public:
 private:
     bool ownSelectionIsNotOf(const QAbstractItemModel* model) const;
     tyxQuickTouchListDelegate* createDelegate();
+    void followRecordsInQuestion();
+    void withdrawPreCommitsOfMovedRecords();
 
     // ---- Tap, hold, swipe and the start of a drag (tyxQuickTouchList_gestures.cpp)
 

@@ -103,7 +103,7 @@ void tyxQuickTouchListDelegate::initializeSwipeAction(SwipeDirection direction, 
     action->setParent(this);
     action->setParentItem(this);
     action->setProperty("isLeftAction", direction == List::SwipeLeft);
-    connect(action.get(), &QQuickItem::stateChanged, this, &Delegate::endSwipingIfAtRest);
+    connect(action.get(), &QQuickItem::stateChanged, this, &Delegate::onSwipeActionStateChanged);
     if (QQuickItem* previous = std::exchange(m_actionItems.at(direction), action.release()))
         previous->deleteLater();
 }
@@ -178,14 +178,27 @@ void tyxQuickTouchListDelegate::withdrawPreCommit()
     }
 }
 
+void tyxQuickTouchListDelegate::withdrawPreCommitIfRecordMoved()
+{
+    if (index() != m_recordInQuestion.row())
+        withdrawPreCommit();
+}
+
+// A hidden row is left as it is: the list may have been hidden by the very dialog that is to confirm a
+// commit.
 void tyxQuickTouchListDelegate::onIsCurrentRowChanged()
 {
-    if (isCurrentRow())
+    if (isCurrentRow() || !isVisible())
         return;
-    if (!isVisible())
-        return withdrawPreCommit();
     for (const SwipeDirection side : kBothSides)
         setSwipeActionState(List::kSwipeActionStateInactive, side);
+}
+
+void tyxQuickTouchListDelegate::onSwipeActionStateChanged(const QString& state)
+{
+    if (state == List::kSwipeActionStatePreCommit)
+        m_recordInQuestion = modelIndex();
+    endSwipingIfAtRest();
 }
 
 void tyxQuickTouchListDelegate::endSwipingIfAtRest()

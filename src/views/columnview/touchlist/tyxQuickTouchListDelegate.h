@@ -68,6 +68,10 @@ public:
     void abortSwipe();
     /// Takes back a commit that is waiting for its confirmation.
     void withdrawPreCommit();
+    /// The same once the row shows another record than the one the confirmation was asked for: a row keeps
+    /// its index when the model's rows shift.
+    void withdrawPreCommitIfRecordMoved();
+    /// While the row is visible, it closes its actions.
     void onIsCurrentRowChanged();
 
 signals:
@@ -88,6 +92,7 @@ signals:
     void drop(QVariantMap info, tyxQuickTouchDragHandle* handle);
 
 private:
+    void onSwipeActionStateChanged(const QString& state);
     void endSwipingIfAtRest();
 
     tyxColumnView::RoleValues m_modelData{this};
@@ -99,6 +104,8 @@ private:
     QPointer<QQmlComponent> m_swipeRightAction;
     /// By direction.
     std::array<QPointer<QQuickItem>, 2> m_actionItems;
+    /// What the row showed when an action last asked to commit.
+    QPersistentModelIndex m_recordInQuestion;
     bool m_isSwiping = false;
     bool m_pressed = false;
 };
