@@ -1,4 +1,4 @@
-#include "GalleryWindow.h"
+#include "GalleryPage.h"
 #include "input/tyxQuickDragZone.h"
 #include "input/tyxQuickDropZone.h"
 #include "input/tyxQuickTouchDropZone.h"
@@ -43,10 +43,8 @@ class TestDragAndDrop : public QObject
 private slots:
     void init()
     {
-        m_gallery = std::make_unique<GalleryWindow>();
-        m_gallery->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_gallery.get()));
-        m_gallery->showPage(GalleryWindow::pages().indexOf("80-Drag-and-drop"));
+        m_gallery = openGalleryAt("80-Drag-and-drop");
+        QVERIFY(m_gallery);
         QTRY_VERIFY_WITH_TIMEOUT(!pads().isEmpty(), kPatienceMs);
         m_gallery->grabWindow(); // Lays the page out.
     }

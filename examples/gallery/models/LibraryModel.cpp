@@ -1,5 +1,7 @@
 #include "models/LibraryModel.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kTakesRecorded = Qt::UserRole + 100;
@@ -26,7 +28,33 @@ LibraryModel::LibraryModel(QObject* parent) : QStandardItemModel(parent)
 
 void LibraryModel::sortByName(bool ascending)
 {
-    sort(0, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    m_order = ascending ? Qt::AscendingOrder : Qt::DescendingOrder;
+    sort(0, m_order);
+}
+
+void LibraryModel::addInOrder(QStandardItem* parent, QList<QStandardItem*> rows) const
+{
+    const auto before = [this](const QStandardItem* first, const QStandardItem* second) {
+        return comesBefore(*first, *second);
+    };
+    std::stable_sort(rows.begin(), rows.end(), before);
+    // A folder that is read gets all its rows in one insertion.
+    if (parent->rowCount() == 0) {
+        parent->appendRows(rows);
+        return;
+    }
+    for (QStandardItem* row : rows) {
+        int place = parent->rowCount();
+        while (place > 0 && before(row, parent->child(place - 1)))
+            --place;
+        parent->insertRow(place, row);
+    }
+}
+
+/// The comparison of the model's own sort, which keeps equal names in the order they came.
+bool LibraryModel::comesBefore(const QStandardItem& first, const QStandardItem& second) const
+{
+    return m_order == Qt::AscendingOrder ? first < second : second < first;
 }
 
 QStandardItem* LibraryModel::addFolder(QStandardItem* parent, const QString& name, const QString& kind,
@@ -81,7 +109,7 @@ QModelIndex SessionModel::recordTake(const QModelIndex& song)
     parent->setData(number, kTakesRecorded);
     const QString name = QString::asprintf("Take %02d", number);
     QStandardItem* take = makeAudio(name, "take", secondsFor(parent->text() + name, 170, 260));
-    parent->appendRow(take);
+    addInOrder(parent, {take});
     return take->index();
 }
 
@@ -120,5 +148,5 @@ void SampleCardModel::fetchMore(const QModelIndex& parent)
         const QString name = folder->text() + QString::asprintf(" %03d.wav", number);
         samples << makeAudio(name, "sample", secondsFor(name, 1, 40));
     }
-    folder->appendRows(samples);
+    addInOrder(folder, samples);
 }

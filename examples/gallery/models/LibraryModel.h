@@ -13,10 +13,13 @@ public:
 
     explicit LibraryModel(QObject* parent = nullptr);
 
-    /// Sorts every level by name.
+    /// Sorts every level by name. Rows added later take their places in that order.
     Q_INVOKABLE void sortByName(bool ascending);
 
 protected:
+    /// Puts the rows among the parent's children where the order of the names wants them.
+    void addInOrder(QStandardItem* parent, QList<QStandardItem*> rows) const;
+
     static QStandardItem* addFolder(QStandardItem* parent, const QString& name, const QString& kind,
                                     const QString& detail);
     static QStandardItem* makeAudio(const QString& name, const QString& kind, int seconds);
@@ -24,6 +27,9 @@ protected:
 private:
     static QStandardItem* makeItem(const QString& name, const QString& kind, const QString& detail,
                                    int seconds);
+    bool comesBefore(const QStandardItem& first, const QStandardItem& second) const;
+
+    Qt::SortOrder m_order = Qt::AscendingOrder;
 };
 
 /// The recorder's own drive: sessions, their songs and the takes of each.
