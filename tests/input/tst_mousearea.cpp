@@ -191,14 +191,16 @@ private slots:
     {
         AreaScene scene;
         QVERIFY(scene.loadArea("hideCursor: TYXMouseArea.OnMoved; dragAxis: TYXMouseArea.YAxis"));
-        QCursor::setPos(1000, 1000);
+        // In a corner of the screen, away from the window and from the centre, whatever the screen's size.
+        const QPoint resting = scene.screen()->availableGeometry().bottomRight();
+        QCursor::setPos(resting);
         Finger finger(&scene);
         finger.press(kPress);
         for (const int y : {70, 75, 90, 88})
             finger.moveTo({kPress.x(), y});
         finger.release();
         QCOMPARE(scene.deltas(), "5,15,-2");
-        QCOMPARE(QCursor::pos(), QPoint(1000, 1000));
+        QCOMPARE(QCursor::pos(), resting);
     }
 
     void aRefusedPressLeavesTheCursor()
