@@ -5,12 +5,17 @@
 #include "views/treeview/tyxQuickTreeViewModelItem.h"
 
 #include <QDebug>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
+
+/// How many ancestors of a row a lookup holds before it takes memory from the heap.
+constexpr int kUsualDepth = 16;
 
 /// Whether the index is one of the rows, or lies below one.
 bool liesIn(QModelIndex index, const QModelIndex& parent, int first, int last)
@@ -293,14 +298,42 @@ tyxQuickTreeItem* TreeMirror::rootRow(const Section& section) const
 
 tyxQuickTreeItem* TreeMirror::find(const Section& section, const QModelIndex& index) const
 {
-    if (index.column() != 0 || index.model() != section.model)
-        return nullptr;
-    const auto isWanted = treeItemHasModelIndex(index);
-    if (tyxQuickTreeItem* root = rootRow(section); root && isWanted(root))
+    // Up through the ancestors to the root row or the top level, and then down again a row at a time.
+    tyxQuickTreeItem* const root = rootRow(section);
+    QVarLengthArray<QModelIndex, kUsualDepth> path;
+    Siblings siblings;
+    for (QModelIndex row = index;;) {
+        if (row.column() != 0 || row.model() != section.model)
+            return nullptr;
+        if (root && treeItemHasModelIndex(row)(root)) {
+            siblings = {root, 0, root->numChildren()};
+            break;
+        }
+        path.append(row);
+        row = row.parent();
+        if (!row.isValid()) {
+            siblings = section.hasRoot ? Siblings() : topNodes(section);
+            break;
+        }
+    }
+    if (path.isEmpty())
         return root;
 
+    tyxQuickTreeItem* item = nullptr;
+    while (!path.isEmpty()) {
+        item = findAmong(siblings, path.last());
+        path.removeLast();
+        if (!item)
+            return nullptr;
+        siblings = {item, 0, item->numChildren()};
+    }
+    return item;
+}
+
+tyxQuickTreeItem* TreeMirror::findAmong(const Siblings& siblings, const QModelIndex& index)
+{
     // The row is where the model has it, except during a change of which the mirror has yet to hear.
-    const Siblings siblings = childrenOf(section, index.parent());
+    const auto isWanted = treeItemHasModelIndex(index);
     for (int step = 0; step < siblings.count; ++step) {
         tyxQuickTreeItem* item =
             siblings.parent->child(siblings.offset + (index.row() + step) % siblings.count);
@@ -319,25 +352,54 @@ bool TreeMirror::isHiddenRoot(const tyxQuickTreeItem* item) const
 tyxQuickTreeItem* TreeMirror::buildBranch(Section& section, tyxQuickTreeItem* parent,
                                           const QModelIndex& index)
 {
+    tyxQuickTreeItem* item = buildRow(section, parent, index);
+    item->adoptChildren(0, buildRows(section, item, index, 0, section.model->rowCount(index) - 1));
+    return item;
+}
+
+tyxQuickTreeItem* TreeMirror::buildRow(Section& section, tyxQuickTreeItem* parent, const QModelIndex& index)
+{
     auto* item = new tyxQuickTreeItem(parent, section.modelItem, index);
     if (isHiddenRoot(item))
         section.expanded.insert(index);
     item->setCollapsed(section.expanded.isEmpty() || !section.expanded.contains(index));
     item->setLevel(level(item, section.modelItem));
     item->setHeight(item->level() == 0 ? m_settings.rootItemHeight : m_settings.itemHeight);
-    item->adoptChildren(0, buildRows(section, item, index, 0, section.model->rowCount(index) - 1));
     return item;
 }
 
 tyxQuickTreeItem::List TreeMirror::buildRows(Section& section, tyxQuickTreeItem* parent,
                                              const QModelIndex& parentIndex, int first, int last)
 {
-    tyxQuickTreeItem::List items;
-    for (int row = first; row <= last; ++row) {
-        if (const QModelIndex index = section.model->index(row, 0, parentIndex); index.isValid())
-            items << buildBranch(section, parent, index);
+    // Depth first, as a recursion would read the model: each row and all below it before the next row. The
+    // rows still to read below each item on the way down wait on a list of their own, not on the stack.
+    struct Reading
+    {
+        tyxQuickTreeItem* parent;
+        QModelIndex parentIndex;
+        int next;
+        int last;
+        tyxQuickTreeItem::List built;
+    };
+    std::vector<Reading> readings;
+    readings.push_back({parent, parentIndex, first, last, {}});
+    for (;;) {
+        Reading& reading = readings.back();
+        if (reading.next > reading.last) {
+            if (readings.size() == 1)
+                return std::move(reading.built);
+            reading.parent->adoptChildren(0, reading.built);
+            readings.pop_back();
+            continue;
+        }
+        const QModelIndex index = section.model->index(reading.next++, 0, reading.parentIndex);
+        if (!index.isValid())
+            continue;
+        tyxQuickTreeItem* item = buildRow(section, reading.parent, index);
+        reading.built << item;
+        // This invalidates `reading`.
+        readings.push_back({item, index, 0, section.model->rowCount(index) - 1, {}});
     }
-    return items;
 }
 
 void TreeMirror::attach(Section& section, const Siblings& siblings, int row,

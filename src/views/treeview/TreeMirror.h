@@ -133,9 +133,13 @@ private:
     Siblings childrenOf(const Section& section, const QModelIndex& parent) const;
     tyxQuickTreeItem* rootRow(const Section& section) const;
     tyxQuickTreeItem* find(const Section& section, const QModelIndex& index) const;
+    static tyxQuickTreeItem* findAmong(const Siblings& siblings, const QModelIndex& index);
     bool isHiddenRoot(const tyxQuickTreeItem* item) const;
 
+    /// A row with all below it.
     tyxQuickTreeItem* buildBranch(Section& section, tyxQuickTreeItem* parent, const QModelIndex& index);
+    /// A row without its children.
+    tyxQuickTreeItem* buildRow(Section& section, tyxQuickTreeItem* parent, const QModelIndex& index);
     tyxQuickTreeItem::List buildRows(Section& section, tyxQuickTreeItem* parent,
                                      const QModelIndex& parentIndex, int first, int last);
     void attach(Section& section, const Siblings& siblings, int row, const tyxQuickTreeItem::List& items);

@@ -2,6 +2,8 @@
 
 #include "views/treeview/TreeMirror.h"
 
+#include "views/treeview/TreeItemWalk.h"
+
 #include <algorithm>
 
 bool TreeMirror::isBranchCollapsed(const tyxQuickTreeItem* item)
@@ -45,30 +47,24 @@ void TreeMirror::expandHiddenRoots()
 
 void TreeMirror::expandChildrenIf(tyxQuickTreeItem* parent, const QVariantList& values, int role)
 {
-    for (tyxQuickTreeItem* child : parent->children()) {
-        if (!child->hasChildren())
-            continue;
-        if (values.contains(child->data(role)))
-            setExpanded(child, true);
-        expandChildrenIf(child, values, role);
+    for (TreeItemWalk walk(parent); tyxQuickTreeItem* item = walk.next();) {
+        if (item->hasChildren() && values.contains(item->data(role)))
+            setExpanded(item, true);
     }
 }
 
 void TreeMirror::collapseChildrenOf(tyxQuickTreeItem* parent)
 {
-    for (tyxQuickTreeItem* child : parent->children()) {
-        setExpanded(child, false);
-        collapseChildrenOf(child);
-    }
+    for (TreeItemWalk walk(parent); tyxQuickTreeItem* item = walk.next();)
+        setExpanded(item, false);
 }
 
 QVariantList TreeMirror::getExpandedEntries(const tyxQuickTreeItem* parent, int role)
 {
     QVariantList entries;
-    for (const tyxQuickTreeItem* child : parent->children()) {
-        if (!child->isCollapsed())
-            entries.append(child->data(role));
-        entries += getExpandedEntries(child, role);
+    for (TreeItemWalk walk(parent); const tyxQuickTreeItem* item = walk.next();) {
+        if (!item->isCollapsed())
+            entries.append(item->data(role));
     }
     return entries;
 }

@@ -1,9 +1,11 @@
 #include "views/treeview/tyxQuickTreeItem.h"
 
+#include "views/treeview/TreeItemWalk.h"
 #include "views/treeview/tyxQuickTreeViewModelItem.h"
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 tyxQuickTreeItem::tyxQuickTreeItem(tyxQuickTreeItem* parentItem, tyxQuickTreeViewModelItem* modelItem,
                                    const QModelIndex& modelIndex)
@@ -58,16 +60,26 @@ void tyxQuickTreeItem::moveChild(int from, int to)
 
 void tyxQuickTreeItem::deleteChildren()
 {
-    qDeleteAll(std::exchange(m_children, {}));
+    // Each item hands its children to this list before it goes, so that no destructor deletes any: one that
+    // did would take room on the stack for each level below it.
+    std::vector<tyxQuickTreeItem*> doomed(m_children.begin(), m_children.end());
+    m_children.clear();
+    while (!doomed.empty()) {
+        tyxQuickTreeItem* item = doomed.back();
+        doomed.pop_back();
+        doomed.insert(doomed.end(), item->m_children.begin(), item->m_children.end());
+        item->m_children.clear();
+        delete item;
+    }
 }
 
 tyxQuickTreeItem* tyxQuickTreeItem::childWithModelIndex(const QModelIndex& modelIndex)
 {
     if (m_modelIndex == modelIndex)
         return this;
-    for (tyxQuickTreeItem* child : std::as_const(m_children)) {
-        if (tyxQuickTreeItem* found = child->childWithModelIndex(modelIndex))
-            return found;
+    for (TreeItemWalk walk(this); tyxQuickTreeItem* item = walk.next();) {
+        if (item->m_modelIndex == modelIndex)
+            return item;
     }
     return nullptr;
 }
@@ -75,8 +87,8 @@ tyxQuickTreeItem* tyxQuickTreeItem::childWithModelIndex(const QModelIndex& model
 void tyxQuickTreeItem::updateLevel(unsigned int parentLevel)
 {
     m_level = parentLevel + 1;
-    for (tyxQuickTreeItem* child : std::as_const(m_children))
-        child->updateLevel(m_level);
+    for (TreeItemWalk walk(this); tyxQuickTreeItem* item = walk.next();)
+        item->m_level = m_level + walk.depth();
 }
 
 tyxQuickTreeItem::List tyxQuickTreeItem::getOpenedChildren()
@@ -92,8 +104,12 @@ void tyxQuickTreeItem::appendOpenedChildrenTo(List& rows)
         rows << this;
     if (m_collapsed)
         return;
-    for (tyxQuickTreeItem* child : std::as_const(m_children))
-        child->appendOpenedChildrenTo(rows);
+    for (TreeItemWalk walk(this); tyxQuickTreeItem* item = walk.next();) {
+        if (item->m_modelIndex.isValid())
+            rows << item;
+        if (item->m_collapsed)
+            walk.skipChildren();
+    }
 }
 
 QString tyxQuickTreeItem::allData() const

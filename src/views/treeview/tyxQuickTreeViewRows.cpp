@@ -3,6 +3,7 @@
 #include "views/treeview/tyxQuickTreeView.h"
 
 #include <algorithm>
+#include <vector>
 
 bool tyxQuickTreeView::openItemAt(int index)
 {
@@ -83,8 +84,16 @@ int tyxQuickTreeView::showModelIndex(const QModelIndex& modelIndex, bool open)
     // Opening a row runs handlers, which may move or remove this one.
     const QPointer<tyxQuickTreeView> alive(this);
     const QPersistentModelIndex index = modelIndex;
-    if (getIndex(index) < 0)
-        showModelIndex(index.parent(), true);
+    // The ancestors up to the first that shows, the nearest first. They open from the top down.
+    std::vector<QPersistentModelIndex> ancestors;
+    for (QModelIndex row = index; getIndex(row) < 0;) {
+        row = row.parent();
+        if (!row.isValid())
+            break;
+        ancestors.emplace_back(row);
+    }
+    for (auto ancestor = ancestors.rbegin(); alive && ancestor != ancestors.rend(); ++ancestor)
+        openItemAt(getIndex(*ancestor));
     if (alive && open)
         openItemAt(getIndex(index));
     return alive ? getIndex(index) : -1;
