@@ -1,10 +1,13 @@
 #include "Drawing.h"
+#include "WarningLog.h"
 #include "exercise.h"
 
 #include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
+#include <QTextCodec>
 #include <QXmlStreamReader>
 
 #include <sys/stat.h>
@@ -14,6 +17,9 @@ using namespace tyxsvg;
 namespace {
 
 const QString kSquare = "<rect id='0' width='10' height='10'/>";
+const QString kSquareAt = "<rect x='20' y='30' width='10' height='10'/>";
+const QRect kSquareInk(20, 30, 10, 10);
+const QString kMark = "<text x='50' y='80' font-size='20'>H</text>";
 
 QString times(int count, const QString& text)
 {
@@ -72,14 +78,9 @@ private slots:
                 times(20000, "<linearGradient xlink:href='#g'><stop/></linearGradient>"),
             tooMany);
 
-        const char* tooMuchText = "The drawing has more than 100000 letters of text, counting links.";
         const char* tooLong = "The drawing has too many nodes for so long a gradient or inherited value.";
         const QString dashes = " stroke-dasharray='" + times(5000, "1 ") + "'";
         row("longest word", "<textArea width='1' font-size='100'>" + times(99999, "a") + "</textArea>");
-        row("long word", "<textArea width='50'>" + times(100001, "a") + "</textArea>", tooMuchText);
-        row("doubling a text", "<text id='0'>" + times(1000, "a") + "</text>" + links(14, 2), tooMuchText);
-        row("doubling empty lines",
-            "<textArea id='0'>" + times(1000, "<tbreak/>") + "</textArea>" + links(7, 2), tooMuchText);
         row("intricate font",
             "<font id='f'><glyph d='" + times(5000, "h1v1") + "'/></font><text font-family='f'>" +
                 times(5000, "a") + "</text>",
@@ -104,6 +105,42 @@ private slots:
             QXmlStreamReader reader(Drawing::file(elements));
             QVERIFY(!QSvgTinyDocument::load(&reader));
             QCOMPARE(reader.errorString(), reason);
+        }
+    }
+
+    void textBeyondOneDrawIsLeftOut_data()
+    {
+        QTest::addColumn<QString>("elements"); // out of sight, before a mark
+        QTest::addColumn<bool>("markDrawn");
+        const auto line = [](int letters) { // a run counts as a letter too
+            return "<text y='-50'>" + times(letters - 1, "a") + "</text>";
+        };
+        const QString used = "<defs><text id='t' y='-50'>" + times(9998, "a") + "</text></defs>";
+
+        QTest::newRow("within") << line(99998) << true; // and the mark's 2
+        QTest::newRow("beyond") << line(99999) << false;
+        QTest::newRow("links within") << used + times(10, "<use href='#t'/>") << true;
+        QTest::newRow("links beyond") << used + times(11, "<use href='#t'/>") << false;
+        QTest::newRow("labels") << times(9200, "<text y='-50'>hello world</text>") << false;
+        QTest::newRow("nested svg") << line(99999) + "<svg>" + kMark + "</svg>" << false;
+        QTest::newRow("long inherited value")
+            << "<g font-family='" + times(500, "f") + "'>" + line(150000) + "</g>" << false;
+    }
+
+    void textBeyondOneDrawIsLeftOut()
+    {
+        QFETCH(QString, elements);
+        QFETCH(bool, markDrawn);
+        const Drawing drawing(kSquareAt + elements + kMark);
+        const QStringList warnings =
+            markDrawn ? QStringList()
+                      : QStringList{"Text beyond the first 100000 letters is left out of this draw."};
+        for (int draw = 1; draw <= 2; ++draw) {
+            const WarningLog log;
+            const QRect ink = drawing.ink();
+            QCOMPARE(log.messages(), warnings);
+            QVERIFY(ink.contains(kSquareInk));
+            QCOMPARE(ink != kSquareInk, markDrawn);
         }
     }
 

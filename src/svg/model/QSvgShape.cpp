@@ -38,7 +38,7 @@ void QSvgShape::draw(QPainter* painter, QSvgExtraStates& states)
 
     if (pen.widthF() != 0 && pen.brush().style() != Qt::NoBrush) {
         painter->setPen(withBoundedDashes(pen, controlPolygonLength(geometry()), painter->transform(),
-                                          &states.dashesLeft));
+                                          &states.left.dashes));
         painter->setBrush(Qt::NoBrush);
         painter->setOpacity(opacity * states.strokeOpacity);
         if (isPaintable(painter, extent))

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <utility>
+
 namespace tyxsvg {
 
 QSvgText::QSvgText(QSvgNode* parent, const QPointF& coord) : QSvgNode(parent), m_coord(coord) {}
@@ -29,8 +31,25 @@ void QSvgText::addTspan(QSvgTspan* tspan)
     m_runs.emplace_back(tspan);
 }
 
+bool QSvgText::takeLetters(DrawAllowance& left) const
+{
+    qreal letters = 0;
+    for (const auto& run : m_runs) // even an empty run or line is laid out
+        letters += 1 + (run.get() != LINEBREAK ? run->text().size() : 0);
+    if (letters <= left.letters) {
+        left.letters -= letters;
+        return true;
+    }
+    left.letters = 0; // and so is all text after it
+    if (!std::exchange(left.textLeftOut, true))
+        qWarning("Text beyond the first %d letters is left out of this draw.", DrawAllowance::kMostLetters);
+    return false;
+}
+
 void QSvgText::draw(QPainter* painter, QSvgExtraStates& states)
 {
+    if (!takeLetters(states.left))
+        return;
     const OwnStyleScope style(this, painter, states);
     Typesetter typesetter(painter, states);
     for (const auto& run : m_runs) {

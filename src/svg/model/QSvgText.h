@@ -10,6 +10,7 @@ namespace tyxsvg {
 class QSvgTspan;
 
 /// A line of text that stands on a point, or a text area that wraps its lines inside a rectangle.
+/// A text that would take a draw past its letters is left out, and all text after it, with one warning.
 class QSvgText : public QSvgNode
 {
 public:
@@ -39,6 +40,9 @@ public:
     Type type() const override { return m_type; }
 
 private:
+    /// Whether there are letters enough left for this text, which it then takes.
+    bool takeLetters(DrawAllowance& left) const;
+
     QPointF m_coord;
     Runs m_runs;
     Type m_type = TEXT;

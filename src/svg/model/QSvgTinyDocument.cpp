@@ -11,8 +11,6 @@ namespace tyxsvg {
 namespace {
 
 constexpr qreal kSecond = 1000;
-/// Links multiply strokes that are each within their own limit.
-constexpr qreal kMostDashesInOneDraw = 1'000'000;
 
 void setDefaultStyle(QPainter* painter)
 {
@@ -78,29 +76,34 @@ QMatrix QSvgTinyDocument::matrixForElement(const QString& id) const
 
 void QSvgTinyDocument::draw(QPainter* painter, const QRectF& bounds)
 {
-    drawContents(painter, bounds, kMostDashesInOneDraw);
+    DrawAllowance unlimited;
+    drawContents(painter, bounds, unlimited);
 }
 
 void QSvgTinyDocument::draw(QPainter* painter, QSvgExtraStates& states)
 {
     // `states` may be m_states, if this document is the element that was asked for by its id.
-    const qreal before = states.dashesLeft;
-    states.dashesLeft = before - drawContents(painter, QRectF(), std::min(before, kMostDashesInOneDraw));
+    DrawAllowance left = states.left;
+    drawContents(painter, QRectF(), left);
+    states.left = left;
 }
 
-qreal QSvgTinyDocument::drawContents(QPainter* painter, const QRectF& bounds, qreal mostDashes)
+void QSvgTinyDocument::drawContents(QPainter* painter, const QRectF& bounds, DrawAllowance& left)
 {
     startClock();
     if (displayMode() == DisplayNone)
-        return 0;
+        return;
 
-    m_states.dashesLeft = mostDashes;
+    const DrawAllowance given = left.forOneDraw();
+    m_states.left = given;
     painter->save();
     mapSourceToTarget(painter, bounds);
     setDefaultStyle(painter);
     drawAsGroup(painter, m_states);
     painter->restore();
-    return mostDashes - m_states.dashesLeft;
+    left.dashes -= given.dashes - m_states.left.dashes;
+    left.letters -= given.letters - m_states.left.letters;
+    left.textLeftOut = m_states.left.textLeftOut;
 }
 
 void QSvgTinyDocument::draw(QPainter* painter, const QString& id, const QRectF& bounds)
@@ -112,7 +115,7 @@ void QSvgTinyDocument::draw(QPainter* painter, const QString& id, const QRectF& 
     if (node->displayMode() == DisplayNone)
         return;
 
-    m_states.dashesLeft = kMostDashesInOneDraw;
+    m_states.left = DrawAllowance().forOneDraw();
     painter->save();
     mapSourceToTarget(painter, bounds, node->transformedBounds());
     setDefaultStyle(painter);

@@ -58,7 +58,8 @@ public:
     void draw(QPainter* painter, const QRectF& bounds = QRectF());
     /// Draws one element, stretched likewise, with the style it inherits.
     void draw(QPainter* painter, const QString& id, const QRectF& bounds = QRectF());
-    /// The same as draw(painter): a document inherits nothing. Its dashes count as the outer one's, though.
+    /// The same as draw(painter): a document inherits nothing. What it spends counts as the outer one's,
+    /// though.
     void draw(QPainter* painter, QSvgExtraStates& states) override;
     /// Transforms the painter so that the source (or else the view box) covers the target (or else the
     /// device).
@@ -82,8 +83,8 @@ private:
 
     QSvgNode* findElement(const QString& id) const;
     QRectF defaultTarget(const QPainter* painter, const QRectF& sourceRect) const;
-    /// Returns how many dashes it painted.
-    qreal drawContents(QPainter* painter, const QRectF& bounds, qreal mostDashes);
+    /// Takes what it spends out of `left`.
+    void drawContents(QPainter* painter, const QRectF& bounds, DrawAllowance& left);
     void startClock();
 
     QSize m_size;

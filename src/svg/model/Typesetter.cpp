@@ -58,7 +58,7 @@ bool hasOverlongWord(const QString& text)
 Typesetter::Typesetter(QPainter* painter, QSvgExtraStates& states)
     : m_painter(painter),
       m_states(states),
-      m_dashesLeftForRuns(states.svgFont ? nullptr : &states.dashesLeft),
+      m_dashesLeftForRuns(states.svgFont ? nullptr : &states.left.dashes),
       m_scale(kLayoutSize / sizeOf(painter->font()))
 {
     m_painter->save();
@@ -157,7 +157,7 @@ void Typesetter::drawWithSvgFont(const QPointF& anchor)
     for (const Paragraph& paragraph : m_paragraphs)
         texts.append(paragraph.text);
     m_states.svgFont->draw(m_painter, anchor * m_scale, texts.join(u'\n'), kLayoutSize, m_states.textAnchor,
-                           &m_states.dashesLeft);
+                           &m_states.left.dashes);
 }
 
 void Typesetter::drawParagraphs(const QPointF& origin, const QSizeF& limit, bool onBaseline)

@@ -1,6 +1,7 @@
 #include "svg/parser/Budget.h"
 
 #include "svg/model/QSvgNode.h"
+#include "svg/style/QSvgExtraStates.h"
 
 namespace tyxsvg {
 
@@ -17,12 +18,11 @@ QString Budget::excess() const
     if (m_total.characters > kMostCharacters)
         return QStringLiteral("The drawing has more than %1 characters, counting links.")
             .arg(kMostCharacters);
-    if (m_total.letters > kMostLetters)
-        return QStringLiteral("The drawing has more than %1 letters of text, counting links.")
-            .arg(kMostLetters);
-    if (m_total.letters * m_longestGlyph > kMostGlyphCharacters)
+    // No draw lays out more letters than that.
+    const qint64 letters = std::min<qint64>(m_total.letters, DrawAllowance::kMostLetters);
+    if (letters * m_longestGlyph > kMostGlyphCharacters)
         return QStringLiteral("The drawing has too much text for so intricate a font.");
-    if ((m_total.nodes + m_total.letters) * m_longestSharedValue > kMostCharacters)
+    if ((m_total.nodes + letters) * m_longestSharedValue > kMostCharacters)
         return QStringLiteral("The drawing has too many nodes for so long a gradient or inherited value.");
     return {};
 }

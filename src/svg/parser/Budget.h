@@ -16,7 +16,8 @@ class QSvgNode;
 /// and fits the stack.
 ///
 /// Which style and which font a node gets is only known during a walk, so each node is taken to inherit the
-/// longest value there is, and each letter to be the most intricate glyph.
+/// longest value there is, and each letter to be the most intricate glyph. Text itself is bounded where it is
+/// laid out: a draw lays out no more than DrawAllowance::kMostLetters.
 class Budget
 {
 public:
@@ -24,7 +25,6 @@ public:
     static constexpr int kMostDocuments = 16; ///< inside one another: each may measure all that it holds
     static constexpr int kMostNodes = 1'000'000;
     static constexpr int kMostCharacters = 64'000'000;      ///< of attribute values and text
-    static constexpr int kMostLetters = 100'000;            ///< Qt takes quadratic time to wrap a long word
     static constexpr int kMostGlyphCharacters = 10'000'000; ///< of path data, for all letters together
     static constexpr int kMostPixels = 32'000'000;          ///< of all images together
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStringList>
+
+/// Takes the warnings in place of the usual handler while it lives, so that a test can count them.
+class WarningLog
+{
+public:
+    WarningLog();
+    ~WarningLog();
+    Q_DISABLE_COPY(WarningLog)
+
+    QStringList messages() const;
+
+private:
+    QtMessageHandler m_previous;
+};
