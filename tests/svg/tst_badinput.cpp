@@ -40,6 +40,28 @@ QString links(int count, int uses)
     return groups;
 }
 
+QByteArray uniqueAttributes(int count)
+{
+    QByteArray attributes;
+    for (int i = 0; i < count; ++i)
+        attributes += " a" + QByteArray::number(i) + "=''";
+    return attributes;
+}
+
+/// Why a file of these contents does not load; empty if it does.
+QString refusal(const QByteArray& contents)
+{
+    QTemporaryFile file;
+    if (!file.open() || file.write(contents) != contents.size())
+        qFatal("Cannot write a file");
+    file.close();
+
+    const WarningLog log;
+    const std::unique_ptr<QSvgTinyDocument> document(QSvgTinyDocument::load(file.fileName()));
+    static const QRegularExpression reason("because: (.*) \\(line \\d+\\)$");
+    return document ? QString() : reason.match(log.messages().value(0)).captured(1);
+}
+
 } // namespace
 
 /// Files that are out to crash the reader, hang it, or fill the memory.
@@ -144,15 +166,86 @@ private slots:
         }
     }
 
-    void entitiesDoNotFillTheMemory()
+    void elementsWithAFloodOfAttributesAreRefused_data()
     {
-        const auto loads = [](int length, int references) {
-            return exercise("<!DOCTYPE svg [<!ENTITY e '" + QByteArray(length, 'a') + "'>]><svg class='" +
-                            QByteArray("&e;&amp;").repeated(references) + "'/>");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("reason");
+        const QByteArray tooMany = "An element on line 2 has more than 1000 attributes.";
+        const auto inRect = [](const QByteArray& attributes) {
+            return "<svg>\n<rect " + attributes + "/>\n</svg>";
         };
-        QVERIFY(loads(4000, 100));
-        QVERIFY(loads(40, 10000));
-        QVERIFY(!loads(4000, 10000));
+        QTest::newRow("most") << inRect(uniqueAttributes(1000)) << QString();
+        QTest::newRow("too many") << inRect(uniqueAttributes(1001)) << QString(tooMany);
+        QTest::newRow("a value holding >")
+            << inRect("class='>' " + uniqueAttributes(1000)) << QString(tooMany);
+
+        // What looks like the start of a tag here is none, and the text after it is no attributes either.
+        const auto beforeText = [](const QByteArray& prolog, const QByteArray& elements) {
+            return prolog + "<svg>" + elements + "<text>" + uniqueAttributes(1001) + "</text></svg>";
+        };
+        QTest::newRow("comment") << beforeText({}, "<!-- <g ' -->") << QString();
+        QTest::newRow("instruction") << beforeText({}, "<?note <g ' ?>") << QString();
+        QTest::newRow("character data") << beforeText({}, "<text><![CDATA[<g ']]></text>") << QString();
+        QTest::newRow("quote in a value") << beforeText({}, "<g class=\"'\"/>") << QString();
+        QTest::newRow("DTD") << beforeText("<!DOCTYPE svg [<!-- ' --><?note ' ?><!ENTITY e \"]> <g '\">]>",
+                                           {})
+                             << QString();
+    }
+
+    void elementsWithAFloodOfAttributesAreRefused()
+    {
+        QFETCH(QByteArray, file);
+        QTEST(refusal(file), "reason");
+    }
+
+    void entitiesThatStandForTooMuchAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("reason");
+        const auto row = [](const char* name, const QByteArray& declarations, const QByteArray& svg,
+                            const char* reason = "") {
+            QTest::newRow(name) << "<!DOCTYPE svg [" + declarations + "]>" + svg << QString(reason);
+        };
+        const char* tooLong = "An XML entity stands for more than 4096 characters.";
+        const auto entity = [](const QByteArray& name, const QByteArray& value) {
+            return "<!ENTITY " + name + " '" + value + "'>";
+        };
+        // Each stands for ten of the one before: a3 for 10,000 characters.
+        QByteArray tenThousand = entity("a0", "0123456789");
+        for (int i = 1; i <= 3; ++i) {
+            const QByteArray reference = "&a" + QByteArray::number(i - 1) + ";";
+            tenThousand += entity("a" + QByteArray::number(i), reference.repeated(10));
+        }
+        const QByteArray thousand = tenThousand.left(tenThousand.lastIndexOf("<!ENTITY"));
+        const auto references = [](const QByteArray& reference, int count) {
+            return "<svg class='" + reference.repeated(count) + "'/>";
+        };
+
+        row("within", thousand, "<svg class='&a2;'>&a2;</svg>");
+        row("beyond, in an attribute", tenThousand, "<svg class='&a3;'/>", tooLong);
+        row("beyond, in text", tenThousand, "<svg>&a3;</svg>", tooLong);
+        row("beyond, in a default of the DTD", tenThousand + "<!ATTLIST svg class CDATA '&a3;'>", "<svg/>",
+            tooLong);
+        row("through character references",
+            entity("a", QByteArray(3000, 'x')) + entity("b", "&#38;a;&#38;a;"), "<svg class='&b;'/>",
+            tooLong);
+        row("referring to itself", entity("a", "&b;") + entity("b", "&a;"), "<svg class='&a;'/>", tooLong);
+        row("external", "<!ENTITY a SYSTEM 'a.xml'>", "<svg/>");
+        row("parameter entity", "<!ENTITY % p '<!ENTITY e \"e\">'> %p;", "<svg class='&e;'/>",
+            "The DTD declares a parameter entity.");
+        row("short, referred to often", entity("e", QByteArray(40, 'a')), references("&e;&amp;", 10000));
+        row("long, referred to often", entity("e", QByteArray(4000, 'a')), references("&e;&amp;", 10000),
+            "An XML entity stands for more than 800 characters.");
+
+        const QString beyond = "<!DOCTYPE svg [" + tenThousand + "]><svg class='&a3;'/>";
+        QTest::newRow("in UTF-16") << QTextCodec::codecForName("UTF-16")->fromUnicode(beyond)
+                                   << QString(tooLong);
+    }
+
+    void entitiesThatStandForTooMuchAreRefused()
+    {
+        QFETCH(QByteArray, file);
+        QTEST(refusal(file), "reason");
     }
 
     void absurdElementsLeaveTheRestAlone_data()

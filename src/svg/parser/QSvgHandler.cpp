@@ -2,19 +2,19 @@
 
 #include "svg/model/QSvgTinyDocument.h"
 #include "svg/model/QSvgUse.h"
+#include "svg/parser/MarkupScan.h"
 #include "svg/parser/QSvgAttributes.h"
 #include "svg/parser/elements.h"
 #include "svg/parser/nodeAttributes.h"
 #include "svg/style/QSvgPaintStyle.h"
 
+#include <QBuffer>
 #include <QDebug>
 
 namespace tyxsvg {
 namespace {
 
 const QLatin1String kRootName("svg");
-constexpr qint64 kMostCharactersFromEntities = 16'000'000;
-constexpr qint64 kChunkSize = 65'536;
 
 /// Every element counts for something, so that a flood of empty ones is seen too.
 qint64 characterCount(const QXmlStreamAttributes& attributes)
@@ -25,27 +25,11 @@ qint64 characterCount(const QXmlStreamAttributes& attributes)
     return count;
 }
 
-/// Leaves the device where it was. One that cannot be read twice counts as having none.
-qint64 countAmpersands(QIODevice* device)
+/// Leaves the reader nothing to read if the scan of its input refuses it.
+void refuseIf(QXmlStreamReader* reader, const QString& refusal)
 {
-    if (!device || !device->isReadable() || device->isSequential())
-        return 0;
-    const qint64 start = device->pos();
-    qint64 count = 0;
-    for (QByteArray chunk; !(chunk = device->read(kChunkSize)).isEmpty();)
-        count += chunk.count('&');
-    device->seek(start);
-    return count;
-}
-
-/// The reader expands all the entities of an attribute before the budget sees any of it, and limits only how
-/// long each one may be. So the more references a file may hold, the shorter they have to be.
-void limitEntities([[maybe_unused]] QXmlStreamReader* reader, [[maybe_unused]] qint64 references)
-{
-#if QT_VERSION >= QT_VERSION_CHECK(5, 15, 0)
-    if (references * reader->entityExpansionLimit() > kMostCharactersFromEntities)
-        reader->setEntityExpansionLimit(int(kMostCharactersFromEntities / references));
-#endif
+    if (!refusal.isEmpty())
+        reader->raiseError(refusal);
 }
 
 void resolvePaint(QSvgStyleProperty* fillOrStroke, const QSvgNode* scope)
@@ -66,14 +50,17 @@ void resolvePaint(QSvgStyleProperty* fillOrStroke, const QSvgNode* scope)
 QSvgHandler::QSvgHandler(QIODevice* device)
     : m_ownReader(std::make_unique<QXmlStreamReader>(device)), m_reader(m_ownReader.get())
 {
-    limitEntities(m_reader, countAmpersands(device));
+    refuseIf(m_reader, refusalOf(device));
     init();
 }
 
 QSvgHandler::QSvgHandler(const QByteArray& contents)
     : m_ownReader(std::make_unique<QXmlStreamReader>(contents)), m_reader(m_ownReader.get())
 {
-    limitEntities(m_reader, contents.count('&'));
+    QBuffer buffer;
+    buffer.setData(contents);
+    buffer.open(QIODevice::ReadOnly);
+    refuseIf(m_reader, refusalOf(&buffer));
     init();
 }
 

@@ -15,8 +15,9 @@ class QSvgTinyDocument;
 struct Element;
 struct QSvgAttributes;
 
-/// Builds a document from the tokens of an XML reader. Its constructors read the whole input.
-/// Most callers want QSvgTinyDocument::load() instead.
+/// Builds a document from the tokens of an XML reader. Its constructors read the whole input. The device and
+/// the contents are scanned first, and the reader is left with an error and nothing to read if the scan
+/// refuses them (MarkupScan). Most callers want QSvgTinyDocument::load() instead.
 class QSvgHandler
 {
 public:
@@ -24,7 +25,8 @@ public:
 
     explicit QSvgHandler(QIODevice* device);
     explicit QSvgHandler(const QByteArray& contents);
-    /// Stops after the first end tag of an "svg" element. The reader stays the caller's.
+    /// Stops after the first end tag of an "svg" element. The reader stays the caller's, and so do the limits
+    /// of what its entities expand to.
     explicit QSvgHandler(QXmlStreamReader* reader);
 
     /// What has been built, or null. It is the caller's to delete, also if the reader has an error.
