@@ -287,7 +287,11 @@ TreeMirror::Siblings TreeMirror::childrenOf(const Section& section, const QModel
 {
     if (!parent.isValid())
         return section.hasRoot ? Siblings() : topNodes(section);
-    tyxQuickTreeItem* item = find(section, parent);
+    return childrenOf(find(section, parent));
+}
+
+TreeMirror::Siblings TreeMirror::childrenOf(tyxQuickTreeItem* item)
+{
     return {item, 0, item ? item->numChildren() : 0};
 }
 
@@ -306,13 +310,13 @@ tyxQuickTreeItem* TreeMirror::find(const Section& section, const QModelIndex& in
         if (row.column() != 0 || row.model() != section.model)
             return nullptr;
         if (root && treeItemHasModelIndex(row)(root)) {
-            siblings = {root, 0, root->numChildren()};
+            siblings = childrenOf(root);
             break;
         }
         path.append(row);
         row = row.parent();
         if (!row.isValid()) {
-            siblings = section.hasRoot ? Siblings() : topNodes(section);
+            siblings = childrenOf(section, QModelIndex()); // the top level
             break;
         }
     }
@@ -325,7 +329,7 @@ tyxQuickTreeItem* TreeMirror::find(const Section& section, const QModelIndex& in
         path.removeLast();
         if (!item)
             return nullptr;
-        siblings = {item, 0, item->numChildren()};
+        siblings = childrenOf(item);
     }
     return item;
 }

@@ -131,6 +131,8 @@ private:
     Section& sectionOf(const ModelItem* modelItem);
     Siblings topNodes(const Section& section) const;
     Siblings childrenOf(const Section& section, const QModelIndex& parent) const;
+    /// All the children of a row; none of null.
+    static Siblings childrenOf(tyxQuickTreeItem* item);
     tyxQuickTreeItem* rootRow(const Section& section) const;
     tyxQuickTreeItem* find(const Section& section, const QModelIndex& index) const;
     static tyxQuickTreeItem* findAmong(const Siblings& siblings, const QModelIndex& index);
