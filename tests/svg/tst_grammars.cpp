@@ -117,6 +117,39 @@ private slots:
         QTEST(describe(path), "outline");
     }
 
+    void arcFlags_data()
+    {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("spaced"); // the same outline with every value on its own
+        QTest::newRow("a disc") << "M8 1a7 7 0 100 14A7 7 0 008 1z"
+                                << "M8 1a7 7 0 1 0 0 14A7 7 0 0 0 8 1z";
+        QTest::newRow("point after") << "M0 0a.5.5 0 01.5.5"
+                                     << "M0 0a.5 .5 0 0 1 .5 .5";
+        QTest::newRow("sign after") << "M0 0A5 5 0 01-10 0"
+                                    << "M0 0A5 5 0 0 1 -10 0";
+        QTest::newRow("second group") << "M0 0A5 5 0 0110 0 5 5 0 1020 0"
+                                      << "M0 0A5 5 0 0 1 10 0 5 5 0 1 0 20 0";
+        QTest::newRow("joined to a sweep") << "M0 0A5 5 0 0 110 0"
+                                           << "M0 0A5 5 0 0 1 10 0";
+        QTest::newRow("longer numbers") << "M0 0A5 5 0 0.0 1.000 10 0"
+                                        << "M0 0A5 5 0 0 1 10 0";
+        QTest::newRow("exponent") << "M0 0A5 5 0 1e0 1 5 5"
+                                  << "M0 0A5 5 0 1 1 5 5";
+        QTest::newRow("a flag short") << "M0 0A5 5 0 1"
+                                      << "M0 0";
+    }
+
+    void arcFlags()
+    {
+        QFETCH(QString, data);
+        QFETCH(QString, spaced);
+        QPainterPath path;
+        QPainterPath spacedPath;
+        QVERIFY(parsePathData(data, path));
+        QVERIFY(parsePathData(spaced, spacedPath));
+        QCOMPARE(describe(path), describe(spacedPath));
+    }
+
     void pathDataStopsAtAnUnknownCommand()
     {
         QPainterPath path;

@@ -7,6 +7,10 @@
 namespace tyxsvg {
 namespace {
 
+constexpr int kArcValues = 7;
+constexpr int kLargeArcFlag = 3;
+constexpr int kSweepFlag = 4;
+
 /// How many values one step of a command takes; 0 for an unknown command.
 int valuesPerStep(char16_t command)
 {
@@ -25,9 +29,42 @@ int valuesPerStep(char16_t command)
     case u'C':
         return 6;
     case u'A':
-        return 7;
+        return kArcValues;
     default:
         return 0;
+    }
+}
+
+/// Whether the flag of an arc is written as its one character. A "0" or "1" that a point or an exponent
+/// follows is a flag written as a longer number, as in "1.0", unless it follows a flag of that one character
+/// directly: then the two are a minified pair, and what follows the second is the end point, as in "01.5.5".
+bool atOneCharacterFlag(const TextCursor& text, bool followsOneCharacterFlag)
+{
+    const QStringView rest = text.rest();
+    if (rest.isEmpty() || (rest[0] != u'0' && rest[0] != u'1'))
+        return false;
+    if (followsOneCharacterFlag || rest.size() == 1)
+        return true;
+    return rest[1] != u'.' && rest[1] != u'e' && rest[1] != u'E';
+}
+
+/// Reads the values of an arc command. Each flag is one character, and minifiers leave out what separates it
+/// from what follows: "a7 7 0 100 14" has the flags 1 and 0 and the end point (0, 14).
+void scanArcValues(TextCursor& text, NumberArray& values)
+{
+    text.skipSpace();
+    bool afterOneCharacterFlag = false;
+    while (canStartNumber(text)) {
+        const int slot = values.size() % kArcValues;
+        const bool isFlag = slot == kLargeArcFlag || slot == kSweepFlag;
+        if (isFlag && atOneCharacterFlag(text, slot == kSweepFlag && afterOneCharacterFlag)) {
+            values.append(text.take() - u'0');
+            afterOneCharacterFlag = slot == kLargeArcFlag && atOneCharacterFlag(text, true);
+        } else {
+            values.append(scanNumber(text));
+            afterOneCharacterFlag = false;
+        }
+        text.skipSeparator();
     }
 }
 
@@ -138,7 +175,10 @@ bool parsePathData(QStringView data, QPainterPath& path)
         const char16_t command = relative ? char16_t(letter - u'a' + u'A') : letter;
 
         values.clear();
-        scanNumberArray(text, values);
+        if (command == u'A')
+            scanArcValues(text, values);
+        else
+            scanNumberArray(text, values);
         if (command == u'Z') // it needs no values, and closes once more for each that it has
             values.append(0);
         if (values.isEmpty())
