@@ -3,17 +3,22 @@
 namespace {
 
 QStringList warnings;
+QtMessageHandler passOn = nullptr; ///< what the outermost log took the place of
 
-void takeWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+void takeWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtWarningMsg)
         warnings << message;
+    else
+        passOn(type, context, message);
 }
 
 } // namespace
 
 WarningLog::WarningLog() : m_previous(qInstallMessageHandler(takeWarning))
 {
+    if (m_previous != takeWarning)
+        passOn = m_previous;
     warnings.clear();
 }
 

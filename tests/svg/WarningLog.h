@@ -2,7 +2,8 @@
 
 #include <QStringList>
 
-/// Takes the warnings in place of the usual handler while it lives, so that a test can count them.
+/// Takes the warnings in place of the usual handler while it lives, so that a test can count them. Messages
+/// of the other kinds go on to that handler, so that an unexpected critical message still fails the test.
 class WarningLog
 {
 public:

@@ -1,4 +1,5 @@
 #include "Drawing.h"
+#include "WarningLog.h"
 
 #include "svg/model/QSvgText.h"
 
@@ -224,6 +225,15 @@ private slots:
 
         document->mapSourceToTarget(&painter, QRectF(0, 50, 20, 20), QRectF(0, 5, 10, 0));
         QCOMPARE(painter.worldTransform(), QTransform(2, 0, 0, 1, 0, 45));
+    }
+
+    void aWarningLogPassesOnWhatItDoesNotTake()
+    {
+        QTest::ignoreMessage(QtCriticalMsg, "out of paper");
+        const WarningLog log;
+        qWarning("a bad value");
+        qCritical("out of paper");
+        QCOMPARE(log.messages(), QStringList{"a bad value"});
     }
 };
 
