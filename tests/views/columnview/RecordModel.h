@@ -25,7 +25,7 @@ public:
     /// Refuses the value "refused"; an invalid one takes the role away.
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     /// By name, keeping the persistent indexes.
-    void sort(int column, Qt::SortOrder order) override;
+    Q_INVOKABLE void sort(int column, Qt::SortOrder order) override;
 
     QString nameAt(int row) const { return record(row).value(Name).toString(); }
     Q_INVOKABLE void insert(int row, int count = 1);

@@ -160,8 +160,8 @@ private slots:
         const QString away = "view.visible = false; view.currentRowIndex = 7; ";
         add(away + "view.visible = true; log.answer(true)", "commit r2, animated");
         add(away + "records.insert(5); log.answer(true); view.visible = true", "commit r2, animated");
-        for (const char* shift :
-             {"records.insert(0)", "records.remove(0)", "records.move(0, 5)", "records.refill(100)"})
+        for (const char* shift : {"records.insert(0)", "records.remove(0)", "records.move(0, 5)",
+                                  "records.refill(100)", "records.sort(0, Qt.DescendingOrder)"})
             add(away + shift + "; log.answer(true); view.visible = true", "");
         add(away + "view.contentY = 2000; view.visible = true; log.answer(true)", "");
     }
