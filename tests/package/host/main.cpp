@@ -1,5 +1,5 @@
-// Shows a QML file, then checks that it drew and that the plug-in's texture cache went to this host's
-// collector. Installed in bin/ of the module's prefix, it finds the module from its own folder.
+// Shows a QML file, then checks that its centre is orange and that the plug-in's texture cache went to this
+// host's collector. Installed in bin/ of the module's prefix, it finds the module from its own folder.
 
 #include <plugin/tyxQuickRoot.h>
 #include <utils/GarbageCollection.h>
@@ -26,7 +26,8 @@ int main(int argc, char** argv)
     tyx::refptr<tyx::LifeSign> cache;
     {
         QQuickView view;
-        view.engine()->addImportPath(QCoreApplication::applicationDirPath() + "/../lib/qml");
+        QQmlEngine& engine = *view.engine();
+        engine.addImportPath(QCoreApplication::applicationDirPath() + "/" IMPORT_DIR);
         view.setSource(QUrl::fromLocalFile(application.arguments().value(1)));
         require(view.status() == QQuickView::Ready, "The file does not load");
         QObject::connect(&view, &QQuickView::frameSwapped, &application, &QGuiApplication::quit);
@@ -34,8 +35,7 @@ int main(int argc, char** argv)
         application.exec();
 
         const QImage picture = view.grabWindow();
-        require(picture.pixelColor(picture.rect().center()) == QColor("orange"),
-                "The needle is not recoloured");
+        require(picture.pixelColor(picture.rect().center()) == QColor("orange"), "The centre is not orange");
 
         auto* root = view.rootContext()->contextProperty("tyxQuickRoot").value<tyxQuickRoot*>();
         require(root, "The engine has loaded another copy of the library");
