@@ -1,10 +1,11 @@
 #include "StateTranslators.h"
 
-#include "utils/properties.h"
-
 void TwoStateTranslator::setState(bool state)
 {
-    tyxUtils::setAndNotify(this, m_state, state, &TwoStateTranslator::stateChanged);
+    if (state == m_state)
+        return;
+    m_state = state;
+    emit stateChanged();
 }
 
 void TriggerTranslator::setState(bool state)

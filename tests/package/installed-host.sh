@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs a build of the library, then a panel beside it as the hosting guide says, moves the prefix, and lets the
-# panel show the README's example from there.
+# Installs a build of the library, then a copy of the stand-in Dorvane and a panel beside it, each as the hosting
+# guide says, moves the prefix, and lets the panel show the README's example and a control from there.
 # Usage: installed-host.sh BUILD_FOLDER SOURCE_FOLDER [IMPORT_DIR]
 # With IMPORT_DIR, the library is first configured and built in BUILD_FOLDER, with that import folder.
 set -euo pipefail
@@ -56,6 +56,16 @@ mv "$work/staged" "$work/prefix"
 library=$(find "$work/prefix" -name libtyxQuick.so)
 [ -s "${library%/*}/tyxQuick.qmltypes" ] || fail "The type description is not installed beside the library"
 
+# A module of the host's own, from a copy of the stand-in outside the tree.
+mapfile -t lines < <(block "$guide" Dorvane cmake)
+[ ${#lines[@]} -gt 0 ] || fail "The guide shows no CMake lines for Dorvane"
+holds "$source/examples/dorvane/CMakeLists.txt" "${lines[@]}"
+cp -r "$source/examples/dorvane" "$work/dorvane"
+cmake -S "$work/dorvane" -B "$work/dorvane/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
+cmake --build "$work/dorvane/build" -- --quiet
+cmake --install "$work/dorvane/build" --prefix "$work/prefix" >/dev/null
+
 # The README, the guide and the panel give the engine the same import path.
 for document in "$source/README.md" "$guide"; do
     line=$(grep -m1 '^engine\.addImportPath(' "$document" | sed 's| *//.*||') || fail "$document shows no import path"
@@ -66,9 +76,10 @@ cmake -S "$source/tests/package/host" -B "$work/host" -G Ninja -DGUIDE_RECIPE="$
     -DCMAKE_PREFIX_PATH="$work/prefix" -DCMAKE_INSTALL_PREFIX="$work/prefix" >/dev/null
 cmake --build "$work/host" -- --quiet
 cmake --install "$work/host" >/dev/null
-# So is the panel, with the module in its prefix.
+# So is the panel, with the modules in its prefix.
 mv "$work/prefix" "$work/panel"
 
 block "$source/README.md" "An example" qml >"$work/example.qml"
 cp "$source/docs/dial.svg" "$work"
 "$work/panel/bin/panel" "$work/example.qml"
+"$work/panel/bin/panel" "$source/tests/package/toggle.qml"
