@@ -2,10 +2,13 @@
 #include "support/Scene.h"
 
 #include <QDirIterator>
+#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQmlIncubationController>
+#include <QStyleHints>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
+#include <qpa/qwindowsysteminterface.h>
 
 /// `Support` of `import TestSupport 1.0`: what Qt Quick Test cannot do by itself.
 class Support : public QObject
@@ -33,6 +36,28 @@ public:
 
     Q_INVOKABLE void moveBy(const QPoint& offset) { m_mouse->moveBy(offset); }
     Q_INVOKABLE void release() { m_mouse->release(); }
+
+    /// Clicks at each of the item's points in turn, as the platform reports clicks that come while the
+    /// application is busy: all are queued first, then delivered in one go with nothing run between them.
+    /// They keep to Qt Test's clock, and are spaced so as not to make double clicks.
+    Q_INVOKABLE void clickTogether(QQuickItem* item, const QVariantList& points, int button)
+    {
+        using Queued = QWindowSystemInterface::AsynchronousDelivery;
+        QQuickWindow* const window = item->window();
+        const auto clicked = Qt::MouseButton(button);
+        for (const QVariant& point : points) {
+            const QPointF position = item->mapToScene(point.toPointF());
+            const QPointF global = window->mapToGlobal(position.toPoint());
+            QWindowSystemInterface::handleMouseEvent<Queued>(window, ++QTest::lastMouseTimestamp, position,
+                                                             global, clicked, clicked,
+                                                             QEvent::MouseButtonPress);
+            QWindowSystemInterface::handleMouseEvent<Queued>(window, ++QTest::lastMouseTimestamp, position,
+                                                             global, Qt::NoButton, clicked,
+                                                             QEvent::MouseButtonRelease);
+            QTest::lastMouseTimestamp += QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        }
+        QWindowSystemInterface::flushWindowSystemEvents();
+    }
 
     /// Takes the mouse from whichever item has it, as a Flickable does.
     Q_INVOKABLE void stealMouse(QQuickItem* thief) { thief->grabMouse(); }
