@@ -13,6 +13,25 @@
 
 using tyxUtils::setAndNotify;
 
+namespace {
+
+/// Whether the event brings a new press to the window's items.
+bool bringsPress(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::TabletPress:
+    case QEvent::TouchBegin:
+        return true;
+    case QEvent::TouchUpdate:
+        return static_cast<const QTouchEvent*>(event)->touchPointStates() & Qt::TouchPointPressed;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 tyxQuickMouseArea::tyxQuickMouseArea(QQuickItem* parent) : QQuickMouseArea(parent)
 {
     setAcceptedButtons(Qt::LeftButton);
@@ -23,6 +42,7 @@ tyxQuickMouseArea::tyxQuickMouseArea(QQuickItem* parent) : QQuickMouseArea(paren
 tyxQuickMouseArea::~tyxQuickMouseArea()
 {
     endRelativeDrag();
+    takeMark();
 }
 
 void tyxQuickMouseArea::setDragAxis(int axis)
@@ -33,6 +53,32 @@ void tyxQuickMouseArea::setDragAxis(int axis)
 void tyxQuickMouseArea::setHideCursor(HideCursor mode)
 {
     setAndNotify(this, m_hideCursor, mode, &tyxQuickMouseArea::hideCursorChanged);
+}
+
+void tyxQuickMouseArea::_markPress()
+{
+    QQuickWindow* const window = this->window();
+    if (!window || m_markWindow)
+        return;
+    // The press being delivered came before the filter: it sees only those that follow.
+    m_markWindow = window;
+    window->installEventFilter(this);
+}
+
+bool tyxQuickMouseArea::takeMark()
+{
+    if (!m_markWindow)
+        return false;
+    m_markWindow->removeEventFilter(this);
+    m_markWindow.clear();
+    return true;
+}
+
+bool tyxQuickMouseArea::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_markWindow && bringsPress(event))
+        takeMark();
+    return QQuickMouseArea::eventFilter(watched, event);
 }
 
 float tyxQuickMouseArea::getDistance(float dx, float dy)
@@ -68,6 +114,8 @@ void tyxQuickMouseArea::mousePressEvent(QMouseEvent* event)
 {
     if (refuseButton(event))
         return;
+    // A mark still held is this press's: the window has taken no other since it was made.
+    m_pressMarked = takeMark();
     if (isEnabled() && !pressed() && m_hideCursor != None && event->button() == Qt::LeftButton && window()) {
         event->accept();
         beginRelativeDrag(event);
@@ -76,8 +124,10 @@ void tyxQuickMouseArea::mousePressEvent(QMouseEvent* event)
     const QPointer<QObject> alive(this);
     QQuickMouseArea::mousePressEvent(event);
     // A press that QML turns down is followed by neither a release nor an ungrab.
-    if (alive && !pressed())
+    if (alive && !pressed()) {
         endRelativeDrag();
+        m_pressMarked = false;
+    }
 }
 
 void tyxQuickMouseArea::mouseMoveEvent(QMouseEvent* event)
@@ -98,7 +148,12 @@ void tyxQuickMouseArea::mouseReleaseEvent(QMouseEvent* event)
         return;
     if (event->button() == Qt::LeftButton)
         endRelativeDrag();
+    const QPointer<QObject> alive(this);
     QQuickMouseArea::mouseReleaseEvent(event);
+    // The press ends with its last button. A click that another area passes on later comes without a press
+    // here, and is not the marked one.
+    if (alive && !pressed())
+        m_pressMarked = false;
 }
 
 void tyxQuickMouseArea::mouseDoubleClickEvent(QMouseEvent* event)
@@ -110,6 +165,7 @@ void tyxQuickMouseArea::mouseDoubleClickEvent(QMouseEvent* event)
 void tyxQuickMouseArea::mouseUngrabEvent()
 {
     endRelativeDrag();
+    m_pressMarked = false;
     // An item that is destroyed while it holds the grab loses it only once its QML is torn down. Its handlers
     // would then run without their names, so that the press ends unannounced.
     const QSignalBlocker quietWhileDying(QQmlData::wasDeleted(this) ? this : nullptr);
@@ -120,6 +176,9 @@ void tyxQuickMouseArea::itemChange(ItemChange change, const ItemChangeData& data
 {
     QQuickMouseArea::itemChange(change, data);
     m_windowWatch.follow(this, change, data, &tyxQuickMouseArea::abandonRelativeDrag);
+    // The window watched for the next press is no longer the one that presses come through.
+    if (change == ItemSceneChange)
+        takeMark();
 }
 
 bool tyxQuickMouseArea::refuseButton(QMouseEvent* event) const

@@ -3,17 +3,25 @@
 #include "input/availability.h"
 #include "input/tyxQuickMouseEvent.h"
 
+#include <QPointer>
 #include <private/qquickmousearea_p.h>
 
 /// TYXMouseArea: a MouseArea with a relative drag for knobs and sliders. While the left button is held, each
 /// move reports how far the cursor went from the centre of the screen and puts it back there, so the drag
 /// never meets an edge. Afterwards the cursor returns to where it was pressed, also when the area is
 /// destroyed, hidden or disabled, or its window is hidden, in the middle of the drag.
+///
+/// For the controls, not for hosts: an item that a press reaches may mark the press for an area further down
+/// its way. `_markPress()`, called while a press is delivered, marks it for this area; `_pressMarked` is true
+/// from the marked press to its end, if the press reaches the area. A mark that its press does not bring
+/// here goes when the area's window takes its next press: any press that reaches the area comes through that
+/// window, and by then the marked one has reached every item it will reach.
 class tyxQuickMouseArea : public QQuickMouseArea
 {
     Q_OBJECT
     Q_PROPERTY(int dragAxis READ getDragAxis WRITE setDragAxis NOTIFY dragAxisChanged)
     Q_PROPERTY(HideCursor hideCursor READ hideCursor WRITE setHideCursor NOTIFY hideCursorChanged)
+    Q_PROPERTY(bool _pressMarked READ isPressMarked)
 
 public:
     enum DragAxis { XAxis, YAxis, XYAxis };
@@ -30,6 +38,9 @@ public:
     void setDragAxis(int axis);
     HideCursor hideCursor() const { return m_hideCursor; }
     void setHideCursor(HideCursor mode);
+
+    /// For the controls (see above); public only because QML calls no private method.
+    Q_INVOKABLE void _markPress();
 
 signals:
     void moved(tyxQuickMouseEvent* mouse);
@@ -52,6 +63,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseUngrabEvent() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     /// What the running relative drag measures.
@@ -65,6 +77,9 @@ private:
     void abandonRelativeDrag();
     void takeCursor();
     void report(const QMouseEvent* move, const QPoint& offset);
+    bool isPressMarked() const { return m_pressMarked; }
+    /// Whether a press was marked for the area, which it no longer is.
+    bool takeMark();
 
     int m_dragAxis = XAxis;
     HideCursor m_hideCursor = None;
@@ -75,4 +90,7 @@ private:
     QPoint m_screenCentre;
     QPoint m_fingerPosition;
     tyxInput::WindowWatch m_windowWatch;
+    /// While a mark waits for its press: the area's window, watched for the next press.
+    QPointer<QQuickWindow> m_markWindow;
+    bool m_pressMarked = false;
 };

@@ -110,23 +110,51 @@ TYXMainWindow {
             compare([overlays(), below.presses], [1 - row.reasons.length, row.presses || 0])
         }
 
-        // Two contexts side by side, each with a menu that covers it. `clicks` are right clicks at their
-        // centres; `log` is what they report, and `presses` how many clicks reach the item below.
+        // Two contexts in a row, each with a menu that covers it: `a` from x 60 to 140, and `b`, made later and so
+        // above, from x `b` (or 260) on. `clicks` are right clicks at these x, 20 below their top edge, or other
+        // gestures; with `busy` they come all at once. `log` is what the contexts report, and `presses` how many
+        // clicks reach the item below. `cover` is a mouse area in `a` (or over it, with `over`), and `covered` how
+        // many presses it gets.
         function test_rightClicksOnContextsWithMenus_data() {
+            const twice = ["a opened", "a closed"]
+            const right = "height: 40; acceptedButtons: Qt.RightButton; "
+            const pressed = (x, end) => () => {
+                mousePress(root, x, 220, Qt.RightButton)
+                end()
+                mouseRelease(root, x, 300, Qt.RightButton)
+            }
             return [
-                { tag: "on one, twice", clicks: ["a", "a"], log: ["a opened", "a closed"] },
-                { tag: "on one, thrice", clicks: ["a", "a", "a"], log: ["a opened", "a closed", "a opened"] },
-                { tag: "on one, then the other", clicks: ["a", "b", "a"],
-                  log: ["a opened", "a closed", "b opened", "b closed", "a opened"] },
-                { tag: "on one that takes the left button", leftButton: true, clicks: ["a"],
-                  log: ["a opened", "a closed"], presses: 1 }
+                { tag: "on one, twice", clicks: [100, 100], log: twice },
+                { tag: "on one, thrice", clicks: [100, 100, 100], log: twice.concat("a opened") },
+                { tag: "on one, then the other", clicks: [100, 300, 100],
+                  log: twice.concat("b opened", "b closed", "a opened") },
+                { tag: "on one, then the other, while the window is busy", busy: true, clicks: [100, 300, 100],
+                  log: twice.concat("b opened", "b closed", "a opened") },
+                { tag: "on one, then pressed there and moved off", log: twice.concat("a opened"),
+                  clicks: [100, pressed(100, () => mouseMove(root, 100, 300, -1, Qt.RightButton)), 100] },
+                { tag: "on one, then pressed there and taken away", log: twice.concat("a opened"),
+                  clicks: [100, pressed(100, () => Support.stealMouse(below)), 100] },
+                { tag: "on one, then where the other covers it", b: 100, clicks: [80, 120, 120],
+                  log: twice.concat("b opened", "b closed") },
+                { tag: "on one that takes the left button", leftButton: true, clicks: [100], log: twice, presses: 1 },
+                { tag: "on a child that takes the right button", cover: right + "x: 40; width: 40", clicks: [80, 120],
+                  log: twice, covered: 1 },
+                { tag: "on a child that takes the left button", cover: "width: 80; height: 40",
+                  clicks: [100, 100], log: twice },
+                { tag: "under a disabled area", over: true, cover: right + "x: 60; y: 200; width: 80; enabled: false",
+                  clicks: [100, 100], log: twice },
+                { tag: "under a hidden area", over: true, cover: right + "x: 60; y: 200; width: 80; visible: false",
+                  clicks: [100, 100], log: twice },
+                { tag: "under an area that turns the press down", over: true,
+                  cover: right + "x: 60; y: 200; width: 80; turnsDown: true", clicks: [100, 100], log: twice,
+                  covered: 2 }
             ]
         }
 
         function test_rightClicksOnContextsWithMenus(row) {
             const log = []
             const areas = {}
-            for (const [name, x] of [["a", 60], ["b", 260]]) {
+            for (const [name, x] of [["a", 60], ["b", row.b || 260]]) {
                 areas[name] = make(`TYXContext {
                     x: ${x}; y: 200; width: 80; height: 40
                     TYXContextMenu { content: TYXForegroundLayerMenuContent { width: 160; height: 90 } }
@@ -134,15 +162,41 @@ TYXMainWindow {
                 areas[name].menuOpened.connect(() => log.push(name + " opened"))
                 areas[name].menuClosed.connect(() => log.push(name + " closed"))
             }
+            const cover = make(`MouseArea {
+                property int presses: 0
+                property bool turnsDown
+                onPressed: { ++presses; mouse.accepted = !turnsDown }
+                ${row.cover || "visible: false"}
+            }`, row.over ? undefined : areas.a)
             if (row.leftButton) {
                 areas.a.openMode = areas.a.openModes.leftButtonClick
                 mouseClick(areas.a)
             }
-            for (const name of row.clicks)
-                mouseClick(areas[name], areas[name].width / 2, areas[name].height / 2, Qt.RightButton)
+            if (row.busy)
+                Support.clickTogether(root, row.clicks.map(x => Qt.point(x, 220)), Qt.RightButton)
+            else
+                row.clicks.forEach(x => typeof x === "function" ? x() : mouseClick(root, x, 220, Qt.RightButton))
             const open = Object.keys(areas).filter(name => areas[name].opened)
-            compare([log, below.presses], [row.log, row.presses || 0])
+            compare([log, below.presses, cover.presses], [row.log, row.presses || 0, row.covered || 0])
             compare(overlays(), open.length)
+        }
+
+        // Items of another window cannot take a press in this one, wherever they lie; what is clicked in their own
+        // window is theirs again.
+        function test_aRightPressOverTheContextsPlaceInAnotherWindowGoesOn() {
+            const other = make(`import QtQuick.Window 2.12; Window {
+                readonly property Item area: TYXContext {
+                    parent: contentItem
+                    x: 100; y: 100; width: 80; height: 40
+                    TYXContextMenu { ${popup} }
+                }
+                width: 200; height: 200; visible: true
+            }`)
+            other.area.open()
+            mouseClick(root, 120, 120, Qt.RightButton)
+            compare([other.area.opened, overlays(), below.presses], [false, 0, 1])
+            mouseClick(other.area, 40, 20, Qt.RightButton)
+            verify(other.area.opened)
         }
 
         function test_delayedCloseEndsOnlyTheMenuThatAskedForIt() {

@@ -52,6 +52,10 @@ TYXButton {
 
     onClicked: {
         pressedPos = Qt.vector2d(mouseX, mouseY)
+        // The overlay of this context's menu marks a press that closes the menu and goes on: when such a press
+        // comes here, its click has nothing left to do.
+        if (_pressMarked)
+            return
         if (mouse.button === Qt.LeftButton && openMode & openModes.leftButtonClick
                 || mouse.button === Qt.RightButton && openMode & openModes.rightButtonClick)
             openOrClose()

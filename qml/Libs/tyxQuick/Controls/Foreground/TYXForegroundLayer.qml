@@ -1,6 +1,5 @@
 import QtQuick 2.12
 import "../Helper"
-import "../private/Values.js" as Values
 
 // The window-sized overlay under an open menu or dialog. It keeps input from what lies below, and only asks
 // to be closed: whoever made it destroys it.
@@ -18,14 +17,6 @@ FocusScope {
     signal closeWithReason(string reason)
     signal delayedClose()
 
-    // Whether the press, passed on, would reach the owner: it is over the owner, which takes its button.
-    function _pressesOwner(mouse, area) {
-        if (!owner || !owner.visible || !owner.enabled || !(Values.member(owner, "acceptedButtons", 0) & mouse.button))
-            return false
-        const point = owner.mapFromItem(area, mouse.x, mouse.y)
-        return owner.contains(Qt.point(point.x, point.y))
-    }
-
     anchors.fill: parent
     focus: true
 
@@ -34,12 +25,13 @@ FocusScope {
     Keys.onEscapePressed: closeWithReason("onEscapePressed")
 
     TYXMouseEventBlocker {
-        id: blocker
-
-        // A right press goes on to the item below, which may open a menu of its own; but not to the owner,
-        // which would open the closing menu again.
+        // A right press goes on to whatever takes it without the overlay, which may open a menu of its own.
+        // It is marked for the owner: if it reaches the owner, the owner knows it for the press that closed
+        // its menu, and does not open the menu again on its click.
         onPressed: {
-            mouse.accepted = overlay.modal || mouse.button !== Qt.RightButton || overlay._pressesOwner(mouse, blocker)
+            mouse.accepted = overlay.modal || mouse.button !== Qt.RightButton
+            if (!mouse.accepted && overlay.owner && overlay.owner._markPress)
+                overlay.owner._markPress()
             if (!overlay.modal)
                 overlay.close()
         }
