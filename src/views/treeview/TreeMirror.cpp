@@ -45,12 +45,14 @@ QList<TreeMirror::ModelItem*> TreeMirror::modelItems() const
 void TreeMirror::appendModelItem(ModelItem* modelItem)
 {
     m_sections.emplace_back().modelItem = modelItem;
+    ++m_reshapes;
 }
 
 void TreeMirror::removeModelItem(const ModelItem* modelItem)
 {
     clearTreeItems(modelItem);
     m_sections.remove_if([&](const Section& section) { return section.modelItem == modelItem; });
+    ++m_reshapes;
 }
 
 const QAbstractItemModel* TreeMirror::mirroredModel(const ModelItem* modelItem) const
@@ -436,6 +438,7 @@ void TreeMirror::unlist(const tyxQuickTreeItem::List& items)
 
 void TreeMirror::childrenChanged(Section& section, const tyxQuickTreeItem* parent, int difference)
 {
+    ++m_reshapes;
     if (parent == &m_root)
         section.topCount += difference;
     if (showsChildrenOf(parent))

@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include <list>
+#include <vector>
 
 /// A copy of the shape of every bound model, which rows are expanded, and the flattened list of those that
 /// show.
@@ -85,6 +86,9 @@ public:
     QList<QPersistentModelIndex> expandedIndexes(const ModelItem* modelItem) const;
     void clearExpandedIndexes(const ModelItem* modelItem);
     void removeInvalidExpandedIndexes();
+    class Descent;
+    /// The ancestors that must open for the index to show.
+    Descent descent(const QModelIndex& index);
 
     // The flattened list.
 
@@ -156,6 +160,52 @@ private:
     std::list<Section> m_sections;
     mutable tyxQuickTreeItem m_root;
     quint64 m_revision = 0;
+    /// Counts the rows built, moved and deleted, and the sections that come and go, whether they show or not.
+    quint64 m_reshapes = 0;
     mutable quint64 m_flattenedRevision = 0;
     mutable tyxQuickTreeItem::List m_flattened;
+};
+
+/// The ancestors of an index from the nearest one that shows down to its parent, each as getIndex() finds it
+/// once those above it are open.
+///
+/// It takes a step for each, where getIndex() searches from the top for every one. While only open() changes
+/// the mirror, it follows what that shows; after any other change, such as a lazy model's new rows, it looks
+/// the rest of the way up again.
+class TreeMirror::Descent
+{
+public:
+    /// Goes one ancestor down; false below the last.
+    bool next();
+    /// What getIndex() finds for that ancestor now; null if it does not show.
+    tyxQuickTreeItem* row() const { return m_row; }
+    /// Opens that row, unless it is open or cannot collapse. Says whether it did.
+    bool open();
+
+private:
+    friend class TreeMirror;
+
+    /// One section's rows of the index (level 0) and of its ancestors.
+    struct Line
+    {
+        std::vector<tyxQuickTreeItem*> items;
+        /// Whether each shows; a row only comes to show as the one above it opens.
+        std::vector<bool> shows;
+    };
+
+    Descent(TreeMirror& mirror, const QModelIndex& index);
+    /// Builds the lines from `top` down, as the mirror is now.
+    void lookUp(int top);
+
+    TreeMirror& m_mirror;
+    /// The index first, then its parent, up to the top level.
+    std::vector<QPersistentModelIndex> m_ancestors;
+    /// In the order of the sections.
+    std::vector<Line> m_lines;
+    /// That of the ancestor that next() gave last: 1 for the parent.
+    int m_level = 0;
+    tyxQuickTreeItem* m_row = nullptr;
+    /// The mirror as the lines know it.
+    quint64 m_revision = 0;
+    quint64 m_reshapes = 0;
 };

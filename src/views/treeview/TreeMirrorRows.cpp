@@ -37,6 +37,11 @@ void TreeMirror::setExpanded(tyxQuickTreeItem* item, bool expanded)
     updateVisibleTreeItems();
 }
 
+TreeMirror::Descent TreeMirror::descent(const QModelIndex& index)
+{
+    return Descent(*this, index);
+}
+
 void TreeMirror::expandHiddenRoots()
 {
     for (const Section& section : m_sections) {
@@ -149,4 +154,80 @@ tyxQuickTreeItem::List TreeMirror::retrieveVisibleTreeItems() const
             child->appendOpenedChildrenTo(rows);
     }
     return rows;
+}
+
+TreeMirror::Descent::Descent(TreeMirror& mirror, const QModelIndex& index) : m_mirror(mirror)
+{
+    for (QModelIndex row = index; row.isValid(); row = row.parent())
+        m_ancestors.emplace_back(row);
+    lookUp(int(m_ancestors.size()) - 1);
+    // Just above the nearest that shows; nothing opens if that is the index itself, or if none shows.
+    const auto showsAt = [this](int level) {
+        return std::any_of(m_lines.begin(), m_lines.end(),
+                           [=](const Line& line) { return line.shows[level]; });
+    };
+    for (int level = 0; level < int(m_ancestors.size()) && m_level == 0; ++level) {
+        if (showsAt(level))
+            m_level = level + 1;
+    }
+}
+
+bool TreeMirror::Descent::next()
+{
+    m_row = nullptr;
+    if (m_level <= 1)
+        return false;
+    --m_level;
+    if (m_revision != m_mirror.m_revision || m_reshapes != m_mirror.m_reshapes)
+        lookUp(m_level);
+    for (Line& line : m_lines) {
+        // A row comes to show as the one above it opens. The rows do not change in between.
+        if (!line.shows[m_level] && m_level + 1 < int(line.items.size())) {
+            const tyxQuickTreeItem* above = line.items[m_level + 1];
+            const tyxQuickTreeItem* item = line.items[m_level];
+            line.shows[m_level] =
+                item && item->parentItem() == above && line.shows[m_level + 1] && !above->isCollapsed();
+        }
+        if (!m_row && line.shows[m_level])
+            m_row = line.items[m_level];
+    }
+    return true;
+}
+
+bool TreeMirror::Descent::open()
+{
+    if (!m_row || !m_row->canCollapse() || !m_row->isCollapsed())
+        return false;
+    m_mirror.setExpanded(m_row, true);
+    m_revision = m_mirror.m_revision;
+    return true;
+}
+
+void TreeMirror::Descent::lookUp(int top)
+{
+    m_revision = m_mirror.m_revision;
+    m_reshapes = m_mirror.m_reshapes;
+    m_lines.clear();
+    const QAbstractItemModel* const model = m_ancestors.empty() ? nullptr : m_ancestors.front().model();
+    for (const Section& section : m_mirror.m_sections) {
+        Line& line = m_lines.emplace_back();
+        line.items.assign(top + 1, nullptr);
+        line.shows.assign(top + 1, false);
+        if (!model || section.model != model)
+            continue;
+        // Each row is looked for among the children of the one above, as getIndex() would on its way down,
+        // unless a change has given it another parent since the walk began.
+        tyxQuickTreeItem* const root = m_mirror.rootRow(section);
+        for (int level = top; level >= 0; --level) {
+            const QModelIndex index = m_ancestors[level];
+            tyxQuickTreeItem*& item = line.items[level];
+            if (root && treeItemHasModelIndex(index)(root))
+                item = root;
+            else if (level == top || m_ancestors[level + 1] != index.parent())
+                item = m_mirror.find(section, index);
+            else if (tyxQuickTreeItem* above = line.items[level + 1])
+                item = findAmong(childrenOf(above), index);
+            line.shows[level] = m_mirror.rowOf(item) >= 0;
+        }
+    }
 }

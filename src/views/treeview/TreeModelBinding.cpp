@@ -58,10 +58,15 @@ bool TreeModelBinding::isWaitingForModel() const
 
 bool TreeModelBinding::fetchData(const QAbstractItemModel* model, const QModelIndex& index)
 {
-    if (!model || !model->hasChildren(index) || !model->canFetchMore(index))
+    if (!hasMoreToFetch(model, index))
         return false;
     const_cast<QAbstractItemModel*>(model)->fetchMore(index);
     return true;
+}
+
+bool TreeModelBinding::hasMoreToFetch(const QAbstractItemModel* model, const QModelIndex& index)
+{
+    return model && model->hasChildren(index) && model->canFetchMore(index);
 }
 
 void TreeModelBinding::updateLinks()

@@ -36,6 +36,8 @@ public:
 
     /// Asks a lazy model for the children of the index; says whether it had more. Runs the model's handlers.
     static bool fetchData(const QAbstractItemModel* model, const QModelIndex& index);
+    /// Whether fetchData() would ask the model.
+    static bool hasMoreToFetch(const QAbstractItemModel* model, const QModelIndex& index);
 
     // What the signals of a model that it follows() lead to.
 

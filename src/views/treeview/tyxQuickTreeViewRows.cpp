@@ -3,7 +3,6 @@
 #include "views/treeview/tyxQuickTreeView.h"
 
 #include <algorithm>
-#include <vector>
 
 bool tyxQuickTreeView::openItemAt(int index)
 {
@@ -84,16 +83,21 @@ int tyxQuickTreeView::showModelIndex(const QModelIndex& modelIndex, bool open)
     // Opening a row runs handlers, which may move or remove this one.
     const QPointer<tyxQuickTreeView> alive(this);
     const QPersistentModelIndex index = modelIndex;
-    // The ancestors up to the first that shows, the nearest first. They open from the top down.
-    std::vector<QPersistentModelIndex> ancestors;
-    for (QModelIndex row = index; getIndex(row) < 0;) {
-        row = row.parent();
-        if (!row.isValid())
-            break;
-        ancestors.emplace_back(row);
+    // The ancestors open from the top down in the mirror alone, and show together: a layout for each would
+    // take a step for every row that shows. Only a lazy model's handlers see them half open.
+    bool opened = false;
+    for (TreeMirror::Descent descent = m_mirror.descent(index); alive && descent.next();) {
+        if (!descent.open())
+            continue;
+        opened = true;
+        const QModelIndex row = descent.row()->modelIndex();
+        if (TreeModelBinding::hasMoreToFetch(row.model(), row)) {
+            followCurrentRow(false);
+            TreeModelBinding::fetchData(row.model(), row);
+        }
     }
-    for (auto ancestor = ancestors.rbegin(); alive && ancestor != ancestors.rend(); ++ancestor)
-        openItemAt(getIndex(*ancestor));
+    if (alive && opened)
+        layoutVisibleItems();
     if (alive && open)
         openItemAt(getIndex(index));
     return alive ? getIndex(index) : -1;

@@ -18,12 +18,14 @@ constexpr int kDepth = 100000;
 /// or moved to the top level, with all below it. Every row is of the kind "link".
 class ChainModel : public QAbstractItemModel
 {
+    Q_OBJECT
+
 public:
     enum Role { Name = Qt::DisplayRole, Kind = Qt::UserRole };
 
     explicit ChainModel(int depth) { build(depth); }
 
-    QModelIndex row(int number) const
+    Q_INVOKABLE QModelIndex row(int number) const
     {
         const int parent = m_parent[number];
         const auto top = std::find(m_top.begin(), m_top.end(), number);
@@ -139,6 +141,16 @@ private slots:
         QCOMPARE(lastShown(*scene), QString("%1 at level %2").arg(kDepth).arg(kDepth - 1));
         view->collapseAll();
         QCOMPARE(view->getRowCount(), 1);
+
+        // Each ancestor opens once, and with no search from the top.
+        const auto show = [&](int number) {
+            return scene->eval(QString("view.showModelIndex(chain.row(%1))").arg(number)).toInt();
+        };
+        QCOMPARE(show(kDepth / 2), kDepth / 2 - 1);
+        QCOMPARE(view->getRowCount(), kDepth / 2);
+        QCOMPARE(show(kDepth), kDepth - 1);
+        QCOMPARE(view->getRowCount(), kDepth);
+        view->collapseAll();
 
         // Qt walks every row that stays up through its ancestors, so the rows that go must be the deep ones.
         chain.cut(3);

@@ -104,6 +104,27 @@ private slots:
         QTEST(scene.shown(), "shown");
     }
 
+    void showingAnIndexFetchesAndHandlersChangeTheWay_data()
+    {
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("removes an ancestor") << "first.remove('c')" << -1 << "a .b .f";
+        QTest::newRow("moves an ancestor to the top") << "first.move('c', 1, '', 0)" << 1 << "c .x a .b .f";
+    }
+
+    void showingAnIndexFetchesAndHandlersChangeTheWay()
+    {
+        QFETCH(QString, handler);
+        TreeScene scene("a(b(c(x)))[f]");
+        QVERIFY(scene.load());
+        scene.eval(QString("var once = 0; first.rowsInserted.connect(function() { if (!once++) { %1 } })")
+                       .arg(handler));
+        QTEST(scene.view->showModelIndex(scene.first->at("x"), false), "row");
+        scene.view->openItemAt(0);
+        QTEST(scene.shown(), "shown");
+    }
+
     void rootThatIsHiddenShowsItsChildrenToHandlersOfTheChange()
     {
         TreeScene scene("a(a1 a2) b");

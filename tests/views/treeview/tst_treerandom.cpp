@@ -75,7 +75,8 @@ public:
         static const std::vector<std::pair<Action, int>> actions{
             {&Monkey::insert, 8}, {&Monkey::remove, 4},  {&Monkey::move, 8},        {&Monkey::edit, 4},
             {&Monkey::sort, 2},   {&Monkey::toggle, 12}, {&Monkey::collapseAll, 1}, {&Monkey::expandIf, 5},
-            {&Monkey::scroll, 4}, {&Monkey::select, 4},  {&Monkey::chooseRoot, 2},  {&Monkey::reset, 1}};
+            {&Monkey::scroll, 4}, {&Monkey::select, 4},  {&Monkey::chooseRoot, 2},  {&Monkey::reset, 1},
+            {&Monkey::show, 4}};
         QVector<Action> urn;
         for (const auto& [action, weight] : actions)
             urn += QVector<Action>(weight, action);
@@ -250,6 +251,40 @@ private:
             }
         }
         m_view->expandIf(names, OutlineModel::Name);
+    }
+
+    void show()
+    {
+        // From the nearest ancestor that shows down, each opens where it shows first once the one above is
+        // open.
+        const QPersistentModelIndex index = anyIndex();
+        QList<QPersistentModelIndex> ancestors;
+        for (QModelIndex row = index; row.isValid() && firstRow(row) < 0;) {
+            row = row.parent();
+            if (row.isValid())
+                ancestors.prepend(row);
+        }
+        const bool open = pick(2);
+        if (open)
+            ancestors << index;
+        for (const QPersistentModelIndex& ancestor : std::as_const(ancestors)) {
+            if (const int row = firstRow(ancestor); row >= 0) {
+                m_rows[row].source->expanded << m_rows[row].name;
+                walk();
+            }
+        }
+        // Rows that the view fetches on the way may come above it.
+        const int shown = m_view->showModelIndex(index, open);
+        walk();
+        QCOMPARE(shown, firstRow(index));
+    }
+
+    int firstRow(const QModelIndex& index) const
+    {
+        const auto found = std::find_if(m_rows.cbegin(), m_rows.cend(), [&](const Row& row) {
+            return index.isValid() && row.index == index;
+        });
+        return found == m_rows.cend() ? -1 : int(found - m_rows.cbegin());
     }
 
     void scroll() { m_view->positionViewAtIndex(pick(m_rows.size() + 1)); }

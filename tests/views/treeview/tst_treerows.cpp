@@ -26,6 +26,9 @@ private slots:
         row("show an index",
             "[getIndex(first.at('x')), showModelIndex(first.at('x')), parentIndex(3), level(3)]", "-1,3,2,2",
             "a .a1 .a2 ..x b c");
+        row("showing an index fetches the ancestors that it opens",
+            "first.insert('', 3, 'd(e(y)[f])[g]'); [showModelIndex(first.at('y')), getIndex(first.at('y'))]",
+            "5,5", "a b c d .e ..y ..f .g");
         row("a row that cannot collapse opens and stays open",
             "setCollapsable(0, false); toggleItemAt(0); collapseAll(); closeItemAt(0)", "false",
             "a .a1 .a2 b c");
