@@ -2,6 +2,7 @@
 
 #include "utils/tyxQuickUtils.h"
 
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTest>
 
@@ -10,9 +11,15 @@
 #include <utility>
 #include <vector>
 
+#include <sys/resource.h>
+
 namespace {
 
 constexpr int kDepth = 100000;
+/// The main thread's stack. A walk that recursed would take 16 bytes or more for each level, 800 KiB at half
+/// the depth; all else that runs there, Qt's windows and drawing among it, takes less than 100 KiB, also with
+/// ASan.
+constexpr rlim_t kStackBytes = 512 * 1024;
 
 /// Rows numbered from 1 down a chain, where each row holds the next as its only child. A row can be cut off,
 /// or moved to the top level, with all below it. Every row is of the kind "link".
@@ -187,5 +194,21 @@ private:
     }
 };
 
-QTEST_MAIN(TreeDepthTest)
+int main(int argc, char** argv)
+{
+    // The usual 8 MiB would hold 100,000 small frames of an optimised build. The view must run on the main
+    // thread, with its window, so the limit is lowered before Qt starts. Threads that start later keep the
+    // size that the process started with.
+    rlimit limit{};
+    const bool known = getrlimit(RLIMIT_STACK, &limit) == 0;
+    limit.rlim_cur = std::min(limit.rlim_cur, kStackBytes);
+    if (!known || setrlimit(RLIMIT_STACK, &limit) != 0)
+        qFatal("The stack limit cannot be lowered");
+
+    const QGuiApplication application(argc, argv);
+    TreeDepthTest test;
+    // QTest's handler of a crash allocates, and waits for ever if the stack ran out in malloc().
+    return QTest::qExec(&test, QCoreApplication::arguments() << "-nocrashhandler");
+}
+
 #include "tst_treedepth.moc"
