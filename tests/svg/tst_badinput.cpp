@@ -10,7 +10,9 @@
 #include <QTextCodec>
 #include <QXmlStreamReader>
 
+#include <csignal>
 #include <sys/stat.h>
+#include <thread>
 
 using namespace tyxsvg;
 
@@ -48,18 +50,230 @@ QByteArray uniqueAttributes(int count)
     return attributes;
 }
 
-/// Why a file of these contents does not load; empty if it does.
-QString refusal(const QByteArray& contents)
+/// What follows "because:" in the warning of a file that does not load; empty if it loads.
+QString reasonLoading(const QString& fileName)
+{
+    const WarningLog log;
+    const std::unique_ptr<QSvgTinyDocument> document(QSvgTinyDocument::load(fileName));
+    static const QRegularExpression reason("^Cannot read file '.*', because: (.*)$");
+    return document ? QString() : reason.match(log.messages().value(0)).captured(1);
+}
+
+QString reasonLoadingFile(const QByteArray& contents)
 {
     QTemporaryFile file;
     if (!file.open() || file.write(contents) != contents.size())
         qFatal("Cannot write a file");
     file.close();
+    return reasonLoading(file.fileName());
+}
 
-    const WarningLog log;
-    const std::unique_ptr<QSvgTinyDocument> document(QSvgTinyDocument::load(file.fileName()));
-    static const QRegularExpression reason("because: (.*) \\(line \\d+\\)$");
-    return document ? QString() : reason.match(log.messages().value(0)).captured(1);
+/// A pipe cannot be read twice: another thread writes the contents into it while they load.
+QString reasonLoadingPipe(const QByteArray& contents)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("pipe");
+    if (mkfifo(qPrintable(path), 0600) != 0)
+        qFatal("Cannot make a pipe");
+    std::thread writer([&] {
+        QFile pipe(path);
+        if (pipe.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            pipe.write(contents);
+    });
+    const QString reason = reasonLoading(path);
+    writer.join();
+    return reason;
+}
+
+/// Why a file of these contents does not load, the same whether it is read from a file, a pipe or memory;
+/// empty if it loads.
+QString refusal(const QByteArray& contents)
+{
+    const QString ofFile = reasonLoadingFile(contents);
+    const QString ofPipe = reasonLoadingPipe(contents);
+    const bool loadsFromMemory =
+        std::unique_ptr<QSvgTinyDocument>(QSvgTinyDocument::load(contents)) != nullptr;
+    if (ofPipe != ofFile || loadsFromMemory != ofFile.isEmpty()) {
+        return QString("file: \"%1\", pipe: \"%2\", memory: %3")
+            .arg(ofFile, ofPipe, loadsFromMemory ? "loads" : "refused");
+    }
+    return ofFile;
+}
+
+QByteArray inDoctype(const QByteArray& declarations, const QByteArray& svg)
+{
+    return "<!DOCTYPE svg [" + declarations + "]>" + svg;
+}
+
+QByteArray entity(const QByteArray& name, const QByteArray& value)
+{
+    return "<!ENTITY " + name + " '" + value + "'>";
+}
+
+/// A few letters that only a right decoding draws right.
+QByteArray letters(const QString& text, const char* codecName = "UTF-8", const QString& prolog = {})
+{
+    const QString file =
+        prolog + "<svg viewBox='0 0 100 40'><text y='30' font-size='30'>" + text + "</text></svg>";
+    QTextCodec::ConverterState withoutMark(QTextCodec::IgnoreHeader);
+    return QTextCodec::codecForName(codecName)->fromUnicode(file.constData(), file.size(), &withoutMark);
+}
+
+QImage pictureOf(const QByteArray& contents)
+{
+    const std::unique_ptr<QSvgTinyDocument> document(QSvgTinyDocument::load(contents));
+    QImage picture(100, 40, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    if (document)
+        document->draw(&painter);
+    return picture;
+}
+
+/// Elements of more attributes than the reader checks for repeated names in reasonable time.
+void addAttributeFloods()
+{
+    const QString tooMany = "An element on line 2 has more than 1000 attributes.";
+    const auto inRect = [](const QByteArray& attributes, const QByteArray& prolog = {}) {
+        return prolog + "<svg>\n<rect " + attributes + "/>\n</svg>";
+    };
+    QTest::newRow("most") << inRect(uniqueAttributes(1000)) << QString();
+    QTest::newRow("too many") << inRect(uniqueAttributes(1001)) << tooMany;
+    QTest::newRow("a value holding >") << inRect("class='>' " + uniqueAttributes(1000)) << tooMany;
+    QTest::newRow("behind an instruction that names an encoding")
+        << inRect(uniqueAttributes(1001), "<?xml-stylesheet encoding=\"UTF-16\"?>") << tooMany;
+
+    // The reader gives an element the defaults of the DTD that it lacks, and looks through all
+    // definitions for every element and every attribute.
+    const auto defaults = [](int count) {
+        QByteArray definitions;
+        for (int i = 0; i < count; ++i)
+            definitions += "<!ATTLIST rect d" + QByteArray::number(i) + " CDATA 'x'>";
+        return definitions;
+    };
+    QTest::newRow("most, with defaults")
+        << inDoctype(defaults(100), inRect(uniqueAttributes(900))) << QString();
+    QTest::newRow("too many, with defaults")
+        << inDoctype(defaults(100), inRect(uniqueAttributes(901))) << tooMany;
+    const QByteArray threeKinds = "<!ATTLIST g a0 ID #REQUIRED a1 CDATA #IMPLIED a2 CDATA #FIXED 'x'>";
+    QTest::newRow("most definitions") << inDoctype(threeKinds + defaults(97), "<svg/>") << QString();
+    QTest::newRow("too many definitions")
+        << inDoctype(threeKinds + defaults(97) + "\n<!ATTLIST g a NMTOKEN #IMPLIED>", "<svg/>")
+        << QString("By line 2, the DTD defines more than 100 attributes.");
+
+    // What looks like the start of a tag here is none, and the text after it is no attributes either.
+    const auto beforeText = [](const QByteArray& prolog, const QByteArray& elements) {
+        return prolog + "<svg>" + elements + "<text>" + uniqueAttributes(1001) + "</text></svg>";
+    };
+    QTest::newRow("comment") << beforeText({}, "<!-- <g ' -->") << QString();
+    QTest::newRow("instruction") << beforeText({}, "<?note <g ' ?>") << QString();
+    QTest::newRow("character data") << beforeText({}, "<text><![CDATA[<g ']]></text>") << QString();
+    QTest::newRow("quote in a value") << beforeText({}, "<g class=\"'\"/>") << QString();
+    QTest::newRow("DTD") << beforeText("<!DOCTYPE svg [<!-- ' --><?note ' ?><!ENTITY e \"]> <g '\">]>", {})
+                         << QString();
+}
+
+/// References that stand for more text than a drawing may hold.
+void addEntities()
+{
+    const auto row = [](const char* name, const QByteArray& declarations, const QByteArray& svg,
+                        const char* reason = "") {
+        QTest::newRow(name) << inDoctype(declarations, svg) << QString(reason);
+    };
+    const char* tooLong = "An XML entity referred to on line 1 stands for more than 4096 characters.";
+    const char* tooMuch =
+        "The XML entities that the file refers to stand for more than 16000000 characters in all.";
+    // Each stands for ten of the one before: a3 for 10,000 characters.
+    QByteArray tenThousand = entity("a0", "0123456789");
+    for (int i = 1; i <= 3; ++i) {
+        const QByteArray reference = "&a" + QByteArray::number(i - 1) + ";";
+        tenThousand += entity("a" + QByteArray::number(i), reference.repeated(10));
+    }
+    const QByteArray thousand = tenThousand.left(tenThousand.lastIndexOf("<!ENTITY"));
+    const auto references = [](const QByteArray& reference, int count) {
+        return "<svg class='" + reference.repeated(count) + "'/>";
+    };
+    const QByteArray justTooLong = QByteArray(4097, 'x');
+
+    row("within", thousand, "<svg class='&a2;'>&a2;</svg>");
+    row("beyond, in an attribute", tenThousand, "<svg class='&a3;'/>", tooLong);
+    row("beyond, in text", tenThousand, "<svg>&a3;</svg>", tooLong);
+    row("beyond, in a default of the DTD", tenThousand + "<!ATTLIST svg class CDATA '&a3;'>", "<svg/>",
+        tooLong);
+    row("through character references", entity("a", QByteArray(3000, 'x')) + entity("b", "&#38;a;&#38;a;"),
+        "<svg class='&b;'/>", tooLong);
+    row("referring to itself", entity("a", "&b;") + entity("b", "&a;"), "<svg class='&a;'/>", tooLong);
+    row("external", "<!ENTITY a SYSTEM 'a.xml'>", "<svg/>");
+    row("parameter entity", "<!ENTITY % p '<!ENTITY e \"e\">'> %p;", "<svg class='&e;'/>",
+        "The DTD declares a parameter entity on line 1.");
+    row("short, referred to often", entity("e", QByteArray(40, 'a')), references("&e;&amp;", 10000));
+    row("long, referred to just too often", entity("e", QByteArray(4000, 'a')), references("&e;", 4001),
+        tooMuch);
+
+    // Only what a reference is replaced with counts.
+    row("long, referred to by nothing", entity("e", justTooLong), "<svg/>");
+    row("long, referred to by an entity that nothing refers to", tenThousand + entity("b", "&a3;"), "<svg/>");
+    row("declared again", entity("e", "e") + entity("e", justTooLong), "<svg class='&e;'/>");
+    row("declaring what XML declares", entity("amp", justTooLong), "<svg class='&amp;'/>");
+    const QByteArray path = "M0 0" + QByteArray("h1v1").repeated(250) + "z";
+    row("ampersands in character data", entity("path", path),
+        "<svg><script><![CDATA[" + QByteArray("if (a && b) x();\n").repeated(8000) +
+            "]]></script><path d='&path;'/></svg>");
+    row("references in a comment", entity("e", QByteArray(4000, 'a')),
+        "<svg><!-- " + QByteArray("&e;").repeated(5000) + " --></svg>");
+    row("references in an instruction", entity("e", QByteArray(4000, 'a')),
+        "<svg><?note " + QByteArray("&e;").repeated(5000) + " ?></svg>");
+
+    // The reader takes these characters into a name, and so must the scan. U+0085 is NEL.
+    for (const char16_t space : {u'\u00a0', u'\u0085', u'\u2002', u'\u2028', u'\u3000'}) {
+        const QByteArray name = ("a" + QString(QChar(space)) + "b").toUtf8();
+        QTest::newRow(qPrintable(QString("a name holding U+%1").arg(int(space), 4, 16, QChar('0'))))
+            << inDoctype(entity(name, justTooLong), "<svg class='&" + name + ";'/>") << QString(tooLong);
+    }
+    const QByteArray spaced = QString("a\u3000b").toUtf8();
+    row("a name holding U+3000, referred to just too often", entity(spaced, QByteArray(4000, 'x')),
+        "<svg><g>" + ("&" + spaced + ";").repeated(4001) + "</g></svg>", tooMuch);
+
+    const QString beyond = "<!DOCTYPE svg [" + tenThousand + "]><svg class='&a3;'/>";
+    QTest::newRow("in UTF-16") << QTextCodec::codecForName("UTF-16")->fromUnicode(beyond) << QString(tooLong);
+}
+
+/// A scan that looks again from every "&", or from every character, would take minutes over these: the
+/// test would run out of time.
+void addInputsMadeToSlowTheScan()
+{
+    const int size = 3'000'000;
+    QTest::newRow("a long entity, without a ;")
+        << inDoctype(entity("e", QByteArray(size, 'x')), "<svg/>") << QString();
+    QTest::newRow("a long entity, of &# without a ;")
+        << inDoctype(entity("e", QByteArray("&#").repeated(size / 2)), "<svg/>")
+        << QString("Expected '[a-zA-Z]' or '[0-9]', but got '&'. (line 1)");
+    QTest::newRow("many values, then a reference")
+        << "<svg>" + QByteArray("<x a=''/>").repeated(size / 9) + "<x a='&amp;'/></svg>" << QString();
+
+    QByteArray chain;
+    for (int i = 0; i < 100'000; ++i)
+        chain += entity("e" + QByteArray::number(i), "&e" + QByteArray::number(i + 1) + ";");
+    QTest::newRow("a chain of entities")
+        << inDoctype(chain + entity("e100000", "x"), "<svg class='&e0;'/>") << QString();
+}
+
+/// Files that the reader would read in another encoding than the one that their declaration names.
+void addUnreadableEncodings()
+{
+    // The reader would take the encoding after the declaration and go on at the same character, so that
+    // characters that the scan sees in a comment would be skipped.
+    const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"UTF-16BE\" ?>";
+    const QString drawing = "<!--" + QString(17, ' ') + "<svg><rect " + uniqueAttributes(1001) + "/></svg>";
+    QTest::newRow("declaring a wider encoding than it is in")
+        << declaration + QTextCodec::codecForName("UTF-16BE")->fromUnicode(drawing)
+        << QString("The XML declaration names the encoding UTF-16BE, which it is not written in.");
+    QTest::newRow("declaring a narrower encoding than it is in")
+        << letters("a", "UTF-16LE", "<?xml version='1.0' encoding='ISO-8859-1'?>")
+        << QString("The XML declaration names the encoding ISO-8859-1, which it is not written in.");
+    QTest::newRow("declaring an encoding unknown to Qt")
+        << letters("a", "UTF-8", "<?xml version='1.0' encoding='x-unknown'?>")
+        << QString("The file is in an encoding that Qt does not have: x-unknown.");
 }
 
 } // namespace
@@ -70,6 +284,11 @@ class tst_BadInput : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        std::signal(SIGPIPE, SIG_IGN); // a pipe that a load leaves unread fails the writer, not the test
+    }
+
     void limits_data()
     {
         QTest::addColumn<QString>("elements");
@@ -166,86 +385,80 @@ private slots:
         }
     }
 
-    void elementsWithAFloodOfAttributesAreRefused_data()
+    /// What a look over the characters refuses before the reader is given them, with the reason in the
+    /// warning, and what it lets through, whether the file is read from a file, a pipe or memory.
+    void inputThatTheReaderWouldChokeOnIsRefused_data()
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("reason");
-        const QByteArray tooMany = "An element on line 2 has more than 1000 attributes.";
-        const auto inRect = [](const QByteArray& attributes) {
-            return "<svg>\n<rect " + attributes + "/>\n</svg>";
-        };
-        QTest::newRow("most") << inRect(uniqueAttributes(1000)) << QString();
-        QTest::newRow("too many") << inRect(uniqueAttributes(1001)) << QString(tooMany);
-        QTest::newRow("a value holding >")
-            << inRect("class='>' " + uniqueAttributes(1000)) << QString(tooMany);
-
-        // What looks like the start of a tag here is none, and the text after it is no attributes either.
-        const auto beforeText = [](const QByteArray& prolog, const QByteArray& elements) {
-            return prolog + "<svg>" + elements + "<text>" + uniqueAttributes(1001) + "</text></svg>";
-        };
-        QTest::newRow("comment") << beforeText({}, "<!-- <g ' -->") << QString();
-        QTest::newRow("instruction") << beforeText({}, "<?note <g ' ?>") << QString();
-        QTest::newRow("character data") << beforeText({}, "<text><![CDATA[<g ']]></text>") << QString();
-        QTest::newRow("quote in a value") << beforeText({}, "<g class=\"'\"/>") << QString();
-        QTest::newRow("DTD") << beforeText("<!DOCTYPE svg [<!-- ' --><?note ' ?><!ENTITY e \"]> <g '\">]>",
-                                           {})
-                             << QString();
+        addAttributeFloods();
+        addEntities();
+        addInputsMadeToSlowTheScan();
+        addUnreadableEncodings();
     }
 
-    void elementsWithAFloodOfAttributesAreRefused()
+    void inputThatTheReaderWouldChokeOnIsRefused()
     {
         QFETCH(QByteArray, file);
         QTEST(refusal(file), "reason");
     }
 
-    void entitiesThatStandForTooMuchAreRefused_data()
+    /// The file is decoded once, and the reader is given those characters: an encoding that the XML
+    /// declaration names is the scan's, and the reader decodes nothing.
+    void otherEncodingsDrawAsUtf8_data()
     {
         QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<QString>("reason");
-        const auto row = [](const char* name, const QByteArray& declarations, const QByteArray& svg,
-                            const char* reason = "") {
-            QTest::newRow(name) << "<!DOCTYPE svg [" + declarations + "]>" + svg << QString(reason);
+        QTest::addColumn<QString>("text");
+        const QString unicode = QString::fromUtf8("\u00e9\u20ac\u0436\U0001f600");
+        const auto declaring = [](const char* encoding) {
+            return QString("<?xml version='1.0' encoding='%1'?>\n").arg(encoding);
         };
-        const char* tooLong = "An XML entity stands for more than 4096 characters.";
-        const auto entity = [](const QByteArray& name, const QByteArray& value) {
-            return "<!ENTITY " + name + " '" + value + "'>";
+        const auto row = [&](const char* name, const QByteArray& file, const QString& text = {}) {
+            QTest::newRow(name) << file << (text.isEmpty() ? unicode : text);
         };
-        // Each stands for ten of the one before: a3 for 10,000 characters.
-        QByteArray tenThousand = entity("a0", "0123456789");
-        for (int i = 1; i <= 3; ++i) {
-            const QByteArray reference = "&a" + QByteArray::number(i - 1) + ";";
-            tenThousand += entity("a" + QByteArray::number(i), reference.repeated(10));
-        }
-        const QByteArray thousand = tenThousand.left(tenThousand.lastIndexOf("<!ENTITY"));
-        const auto references = [](const QByteArray& reference, int count) {
-            return "<svg class='" + reference.repeated(count) + "'/>";
-        };
-
-        row("within", thousand, "<svg class='&a2;'>&a2;</svg>");
-        row("beyond, in an attribute", tenThousand, "<svg class='&a3;'/>", tooLong);
-        row("beyond, in text", tenThousand, "<svg>&a3;</svg>", tooLong);
-        row("beyond, in a default of the DTD", tenThousand + "<!ATTLIST svg class CDATA '&a3;'>", "<svg/>",
-            tooLong);
-        row("through character references",
-            entity("a", QByteArray(3000, 'x')) + entity("b", "&#38;a;&#38;a;"), "<svg class='&b;'/>",
-            tooLong);
-        row("referring to itself", entity("a", "&b;") + entity("b", "&a;"), "<svg class='&a;'/>", tooLong);
-        row("external", "<!ENTITY a SYSTEM 'a.xml'>", "<svg/>");
-        row("parameter entity", "<!ENTITY % p '<!ENTITY e \"e\">'> %p;", "<svg class='&e;'/>",
-            "The DTD declares a parameter entity.");
-        row("short, referred to often", entity("e", QByteArray(40, 'a')), references("&e;&amp;", 10000));
-        row("long, referred to often", entity("e", QByteArray(4000, 'a')), references("&e;&amp;", 10000),
-            "An XML entity stands for more than 800 characters.");
-
-        const QString beyond = "<!DOCTYPE svg [" + tenThousand + "]><svg class='&a3;'/>";
-        QTest::newRow("in UTF-16") << QTextCodec::codecForName("UTF-16")->fromUnicode(beyond)
-                                   << QString(tooLong);
+        row("UTF-8 with a mark", "\xef\xbb\xbf" + letters(unicode));
+        row("UTF-8, declared", letters(unicode, "UTF-8", declaring("UTF-8")));
+        row("UTF-16LE with a mark", "\xff\xfe" + letters(unicode, "UTF-16LE"));
+        row("UTF-16BE with a mark", "\xfe\xff" + letters(unicode, "UTF-16BE"));
+        row("UTF-16LE", letters(unicode, "UTF-16LE"));
+        row("UTF-16BE", letters(unicode, "UTF-16BE"));
+        row("UTF-16BE, declared", letters(unicode, "UTF-16BE", declaring("UTF-16BE")));
+        row("UTF-16 with a mark, declared", "\xff\xfe" + letters(unicode, "UTF-16LE", declaring("UTF-16")));
+        // Qt writes a character beyond the plane of UTF-16 in UTF-32 with a zero after it.
+        const QString basic = unicode.left(3);
+        row("UTF-32LE with a mark", QByteArray("\xff\xfe\0\0", 4) + letters(basic, "UTF-32LE"), basic);
+        row("UTF-32BE", letters(basic, "UTF-32BE"), basic);
+        row("ISO-8859-1, declared", letters("\u00e9", "ISO-8859-1", declaring("ISO-8859-1")), "\u00e9");
+        row("windows-1252, declared", letters("\u00e9\u20ac", "windows-1252", declaring("windows-1252")),
+            "\u00e9\u20ac");
+        row("behind an instruction that names an encoding",
+            letters(unicode, "UTF-8", "<?xml-stylesheet encoding='UTF-16'?>"));
+        // Read in pieces of 64 KiB, of which the first ends inside the first letter.
+        const int firstLetter = int(letters(unicode).indexOf("\xc3\xa9"));
+        row("past the first piece",
+            letters(unicode, "UTF-8", "<!--" + QString(65'535 - firstLetter - 7, 'x') + "-->"));
     }
 
-    void entitiesThatStandForTooMuchAreRefused()
+    void otherEncodingsDrawAsUtf8()
     {
         QFETCH(QByteArray, file);
-        QTEST(refusal(file), "reason");
+        QFETCH(QString, text);
+        QCOMPARE(refusal(file), QString());
+        const QImage expected = pictureOf(letters(text));
+        QVERIFY(expected != pictureOf(letters("e")));
+        QCOMPARE(pictureOf(file), expected);
+    }
+
+    void filesTooLongForADrawingAreRefused()
+    {
+        QTemporaryFile large;
+        QVERIFY(large.open());
+        QVERIFY(large.resize(256'000'001)); // with nothing written
+        large.close();
+        QCOMPARE(reasonLoading(large.fileName()), QString("The file has more than 256000000 bytes."));
+        // A pipe has no size: it is read until there are too many characters.
+        QCOMPARE(reasonLoadingPipe(QByteArray(64'000'001, ' ')),
+                 QString("The file has more than 64000000 characters."));
     }
 
     void absurdElementsLeaveTheRestAlone_data()

@@ -1,11 +1,11 @@
 #include "svg/parser/EntitySizes.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace tyxsvg {
 namespace {
 
+constexpr qint64 kUnmeasured = -2;
 constexpr qint64 kMeasuring = -1;
 
 qint64 sum(qint64 a, qint64 b)
@@ -13,116 +13,194 @@ qint64 sum(qint64 a, qint64 b)
     return std::min(a + b, EntitySizes::kUnbounded);
 }
 
-/// The literal's text with each character reference replaced by its character, which may be a "&" that
-/// starts a reference of its own.
-QString replaceCharacterReferences(const QString& literal)
+qint64 product(qint64 size, qint64 count)
 {
-    QString value;
-    value.reserve(literal.size());
-    for (int i = 0; i < literal.size(); ++i) {
-        const int end = literal.indexOf(u';', i);
-        if (literal.midRef(i, 2) != QLatin1String("&#") || end < 0) {
-            value += literal[i];
-            continue;
-        }
-        const QStringRef digits = literal.midRef(i + 2, end - i - 2);
-        bool ok = false;
-        const uint code = digits.startsWith(u'x') ? digits.mid(1).toUInt(&ok, 16) : digits.toUInt(&ok, 10);
-        if (ok && QChar::requiresSurrogates(code))
-            value += QString::fromUcs4(&code, 1);
-        else if (ok && code <= 0xffff)
-            value += QChar(char16_t(code));
-        else
-            value += literal.mid(i, end - i + 1);
-        i = end;
-    }
-    return value;
+    return size > EntitySizes::kUnbounded / std::max<qint64>(count, 1) ? EntitySizes::kUnbounded
+                                                                       : size * count;
 }
 
-bool isPredefined(const QString& name)
+bool isPredefined(QStringView name)
 {
     for (const char* predefined : {"amp", "lt", "gt", "apos", "quot"}) {
         if (name == QLatin1String(predefined))
             return true;
     }
-    return name.startsWith(u'#');
+    return false;
+}
+
+/// The character that a character reference names, or -1 if `digits` (what stands between "&#" and ";")
+/// name none.
+int codeOf(QStringView digits)
+{
+    const bool hex = digits.startsWith(u'x');
+    const QStringView number = digits.mid(hex ? 1 : 0);
+    if (number.isEmpty())
+        return -1;
+    int code = 0;
+    for (const QChar c : number) {
+        const int digit = c >= u'0' && c <= u'9'          ? c.unicode() - u'0'
+                          : hex && c >= u'a' && c <= u'f' ? c.unicode() - u'a' + 10
+                          : hex && c >= u'A' && c <= u'F' ? c.unicode() - u'A' + 10
+                                                          : -1;
+        if (digit < 0)
+            return -1;
+        code = code * (hex ? 16 : 10) + digit;
+        if (code > 0x10ffff)
+            return -1;
+    }
+    return code;
+}
+
+/// The literal with each character reference replaced by its character, as the reader keeps an entity's
+/// value. The character may be a "&" or a "<", which the reader reads as markup once it replaces a reference
+/// to the entity.
+QString replaceCharacterReferences(QStringView literal)
+{
+    QString value;
+    value.reserve(int(literal.size()));
+    for (const QChar* next = literal.begin(); next != literal.end();) {
+        const QChar* const ampersand = std::find(next, literal.end(), QChar(u'&'));
+        value.append(next, int(ampersand - next));
+        next = ampersand;
+        const QStringView name = takeReference(next, literal.end());
+        const int code = name.startsWith(u'#') ? codeOf(name.mid(1)) : -1;
+        if (code < 0) {
+            value.append(ampersand, int(next - ampersand));
+        } else if (QChar::requiresSurrogates(uint(code))) {
+            value += QChar(QChar::highSurrogate(uint(code)));
+            value += QChar(QChar::lowSurrogate(uint(code)));
+        } else {
+            value += QChar(char16_t(code));
+        }
+    }
+    return value;
 }
 
 } // namespace
 
-void EntitySizes::declare(const QString& text)
+QStringView takeReference(const QChar*& next, const QChar* end)
 {
-    const QString declaration = text.trimmed();
-    if (declaration.startsWith(u'%')) {
-        m_hasParameterEntities = true;
-        return;
+    if (next == end || *next != u'&')
+        return {};
+    const QChar* const name = ++next;
+    for (; next != end; ++next) {
+        switch (next->unicode()) {
+        case u';':
+            return next == name ? QStringView() : QStringView(name, ++next - name - 1);
+        case u' ':
+        case u'\t':
+        case u'\r':
+        case u'\n':
+        case u'&':
+        case u'<':
+        case u'>':
+        case u'"':
+        case u'\'':
+            return {};
+        default:
+            break;
+        }
     }
-    int nameEnd = 0;
-    while (nameEnd < declaration.size() && !declaration[nameEnd].isSpace())
-        ++nameEnd;
-    const QString name = declaration.left(nameEnd);
-    if (name.isEmpty() || m_values.contains(name))
-        return;
-
-    // An external entity is not fetched, and so stands for nothing.
-    const QString rest = declaration.mid(nameEnd).trimmed();
-    const QChar quote = rest.isEmpty() ? QChar() : rest[0];
-    const int end = rest.indexOf(quote, 1);
-    const bool isLiteral = quote == u'"' || quote == u'\'';
-    m_values.insert(name, isLiteral ? replaceCharacterReferences(rest.mid(1, end - 1)) : QString());
+    return {};
 }
 
-qint64 EntitySizes::longest() const
+void EntitySizes::add(QStringView name, int from, int to)
 {
-    QHash<QString, qint64> sizes;
-    qint64 most = 0;
-    for (auto entity = m_values.cbegin(); entity != m_values.cend(); ++entity)
-        most = std::max(most, measure(entity.key(), sizes));
-    return most;
+    if (name.isEmpty() || isPredefined(name) || m_index.contains(name))
+        return;
+    m_index.insert(name, int(m_entities.size()));
+    m_entities.push_back({from, to});
 }
 
-/// Walks the references with a stack of its own: a chain of entities may be as long as the file.
-qint64 EntitySizes::measure(const QString& name, QHash<QString, qint64>& sizes) const
+void EntitySizes::declare(QStringView name, int from, int to)
+{
+    add(name, from, to);
+}
+
+void EntitySizes::declareExternal(QStringView name)
+{
+    add(name, 0, 0);
+}
+
+void EntitySizes::refer(QStringView name, int position)
+{
+    const auto found = m_index.constFind(name);
+    if (found == m_index.cend())
+        return;
+    Entity& entity = m_entities[size_t(*found)];
+    if (entity.references++ == 0)
+        entity.firstReference = position;
+}
+
+QString EntitySizes::valueOf(const Entity& entity) const
+{
+    return replaceCharacterReferences(QStringView(m_text).mid(entity.from, entity.to - entity.from));
+}
+
+EntitySizes::Expansion EntitySizes::measure() const
+{
+    std::vector<qint64> sizes(m_entities.size(), kUnmeasured);
+    Expansion expansion;
+    for (size_t i = 0; i < m_entities.size(); ++i) {
+        const Entity& entity = m_entities[i];
+        if (entity.references == 0) // what nothing refers to stands for nothing
+            continue;
+        const qint64 size = measure(int(i), sizes);
+        expansion.characters = sum(expansion.characters, product(size, entity.references));
+        if (size > expansion.longest) {
+            expansion.longest = size;
+            expansion.longestAt = entity.firstReference;
+        }
+    }
+    return expansion;
+}
+
+/// Walks the references with a stack of its own: a chain of entities may be as long as the file. Counts every
+/// reference in a value, also one in a comment there, which the reader replaces where the value is that of an
+/// attribute.
+qint64 EntitySizes::measure(int entity, std::vector<qint64>& sizes) const
 {
     struct Measuring
     {
-        QString name;
-        const QString& value;
+        int entity;
+        QString value;
         int position;
         qint64 size;
     };
 
-    if (sizes.contains(name))
-        return sizes.value(name);
-    std::vector<Measuring> stack{{name, *m_values.constFind(name), 0, 0}};
-    sizes.insert(name, kMeasuring);
+    std::vector<Measuring> stack;
+    const auto enter = [&](int next) {
+        sizes[size_t(next)] = kMeasuring;
+        stack.push_back({next, valueOf(m_entities[size_t(next)]), 0, 0});
+    };
+    enter(entity);
     qint64 size = 0;
     while (!stack.empty()) {
         Measuring& top = stack.back();
-        const int start = top.value.indexOf(u'&', top.position);
-        const int end = start < 0 ? -1 : top.value.indexOf(u';', start);
-        if (end < 0) {
+        const int ampersand = top.value.indexOf(u'&', top.position);
+        if (ampersand < 0) {
             size = sum(top.size, top.value.size() - top.position);
-            sizes.insert(top.name, size);
+            sizes[size_t(top.entity)] = size;
             stack.pop_back();
             if (!stack.empty())
                 stack.back().size = sum(stack.back().size, size);
             continue;
         }
 
-        top.size = sum(top.size, start - top.position);
-        top.position = end + 1;
-        const QString referenced = top.value.mid(start + 1, end - start - 1);
-        if (isPredefined(referenced)) {
-            top.size = sum(top.size, 1);
-        } else if (!m_values.contains(referenced)) {
-            top.size = sum(top.size, end - start + 1); // the reader leaves it, or refuses the file
-        } else if (sizes.contains(referenced)) {
-            const qint64 known = sizes.value(referenced);
-            top.size = sum(top.size, known == kMeasuring ? kUnbounded : known);
+        const QChar* next = top.value.constData() + ampersand;
+        const QStringView name = takeReference(next, top.value.constEnd());
+        const int end = int(next - top.value.constData());
+        top.size = sum(top.size, ampersand - top.position);
+        top.position = end;
+        const auto found = m_index.constFind(name);
+        if (name.isNull() || found == m_index.cend()) {
+            top.size = sum(top.size, end - ampersand); // stays as written, or is a character
+        } else if (sizes[size_t(*found)] == kMeasuring) {
+            top.size = kUnbounded;
+        } else if (sizes[size_t(*found)] != kUnmeasured) {
+            top.size = sum(top.size, sizes[size_t(*found)]);
         } else {
-            sizes.insert(referenced, kMeasuring);
-            stack.push_back({referenced, *m_values.constFind(referenced), 0, 0});
+            enter(*found); // `top` is not used after this
         }
     }
     return size;

@@ -2,29 +2,65 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringView>
+
+#include <vector>
 
 namespace tyxsvg {
 
-/// The general entities that a DTD declares, and how many characters each stands for once every reference in
-/// it has been replaced, as the XML reader would replace them.
+/// Reads a reference "&name;" at `next`, and moves `next` past it, or to where it turns out to be none: the
+/// reader's names end at white space and at the characters of markup. The name, which starts with "#" for a
+/// character; null if there is no reference.
+QStringView takeReference(const QChar*& next, const QChar* end);
+
+/// The general entities that a DTD declares, how often a file refers to each where the XML reader replaces
+/// the reference, and how many characters each reference stands for once every reference inside it has been
+/// replaced in turn, as the reader replaces them.
 class EntitySizes
 {
 public:
     /// What a size saturates at: an entity that refers to itself stands for this many characters.
     static constexpr qint64 kUnbounded = qint64(1) << 50;
 
-    /// `declaration` is what stands between "<!ENTITY" and ">". The first declaration of a name counts.
-    void declare(const QString& declaration);
-    /// The reader replaces the references to a parameter entity inside the DTD itself.
-    bool hasParameterEntities() const { return m_hasParameterEntities; }
-    /// The most characters that one entity stands for.
-    qint64 longest() const;
+    /// What the references of a file stand for.
+    struct Expansion
+    {
+        qint64 characters = 0; ///< of all references together
+        qint64 longest = 0;    ///< of one reference
+        int longestAt = -1;    ///< where the first reference to that entity stands in the text
+    };
+
+    /// The names and values are characters of `text`, which must outlive this.
+    explicit EntitySizes(const QString& text) : m_text(text) {}
+
+    /// An entity whose value is the characters `from` to `to` of the text, as they stand in its literal. Only
+    /// the first declaration of a name counts, and the five entities that XML itself declares cannot be
+    /// declared again.
+    void declare(QStringView name, int from, int to);
+    /// An external entity, which the reader does not fetch: it stands for nothing.
+    void declareExternal(QStringView name);
+    /// A reference at `position` of the text that the reader replaces. One to a name not declared before it
+    /// stays as it is written, or the reader refuses it.
+    void refer(QStringView name, int position);
+
+    Expansion measure() const;
 
 private:
-    qint64 measure(const QString& name, QHash<QString, qint64>& sizes) const;
+    struct Entity
+    {
+        int from;
+        int to;
+        qint64 references = 0;
+        int firstReference = -1;
+    };
 
-    QHash<QString, QString> m_values; ///< with their character references replaced, as the reader keeps them
-    bool m_hasParameterEntities = false;
+    void add(QStringView name, int from, int to);
+    qint64 measure(int entity, std::vector<qint64>& sizes) const;
+    QString valueOf(const Entity& entity) const;
+
+    const QString& m_text;
+    QHash<QStringView, int> m_index;
+    std::vector<Entity> m_entities;
 };
 
 } // namespace tyxsvg

@@ -1,238 +1,254 @@
 #include "svg/parser/MarkupScan.h"
 
-#include <QIODevice>
-#include <QRegularExpression>
-#include <QTextCodec>
-
-#include <algorithm>
-#include <memory>
-
 namespace tyxsvg {
 namespace {
 
-constexpr qint64 kChunkSize = 65'536;
-
-/// What "<" may open besides a tag, and the rest of the DTD.
-const QLatin1String kInstruction("<?");
-const QLatin1String kComment("<!--");
-const QLatin1String kCharacterData("<![CDATA[");
-const QLatin1String kEntity("<!ENTITY");
-
-/// The codec that the reader takes: the one that the first four bytes call for, unless the XML declaration
-/// names another one that Qt has.
-QTextCodec* codecOf(const QByteArray& start)
+/// The only white space of XML. Qt calls more characters space, but the reader takes them into names.
+bool isXmlSpace(QChar c)
 {
-    enum {
-        Utf8 = 106,
-        Utf16Be = 1013,
-        Utf16Le = 1014,
-        Utf16 = 1015,
-        Utf32 = 1017,
-        Utf32Be = 1018,
-        Utf32Le = 1019
-    };
-    int mib = Utf8;
-    if (start.size() >= 4) {
-        const auto begins = [&](const char* bytes, int size) {
-            return start.startsWith(QByteArray(bytes, size));
-        };
-        if (begins("\0\0\xfe\xff", 4) || begins("\xff\xfe\0\0", 4))
-            mib = Utf32;
-        else if (begins("<\0\0\0", 4))
-            mib = Utf32Le;
-        else if (begins("\0\0\0<", 4))
-            mib = Utf32Be;
-        else if (begins("\xfe\xff", 2) || begins("\xff\xfe", 2))
-            mib = Utf16;
-        else if (begins("<\0", 2))
-            mib = Utf16Le;
-        else if (begins("\0<", 2))
-            mib = Utf16Be;
-    }
-    QTextCodec* codec = QTextCodec::codecForMib(mib);
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
 
-    static const QRegularExpression declaration(R"(^\x{feff}?<\?xml[^>]*?\sencoding\s*=\s*["']([^"']*)["'])");
-    const QRegularExpressionMatch named = declaration.match(codec->toUnicode(start));
-    QTextCodec* namedCodec =
-        named.hasMatch() ? QTextCodec::codecForName(named.captured(1).toLatin1()) : nullptr;
-    return namedCodec ? namedCodec : codec;
+bool isQuote(QChar c)
+{
+    return c == u'"' || c == u'\'';
 }
 
 } // namespace
 
-void MarkupScan::feed(const QString& text)
+MarkupScan::MarkupScan(const QString& text) : m_text(text), m_size(text.size()), m_entities(text)
 {
-    for (int i = 0; i < text.size() && !hasTooManyAttributes(); ++i) {
-        // Most of a drawing is text and attribute values, which only their end changes.
-        if (m_state == State::Text || (m_state == State::Literal && !m_inEntity)) {
-            const int end = text.indexOf(m_state == State::Text ? QChar(u'<') : m_quote, i);
-            i = count(text, i, end < 0 ? text.size() : end);
-            if (i == text.size())
-                return;
-        }
-        const QChar c = text[i];
-        m_line += c == u'\n';
-        m_ampersands += c == u'&';
-        step(c);
+    for (int i = 0; i < m_size && m_refusal.isEmpty();) {
+        const int open = m_text.indexOf(u'<', i);
+        const int end = open < 0 ? m_size : open;
+        references(i, end);
+        i = open < 0 ? m_size : markup(open);
     }
+    if (m_refusal.isEmpty())
+        measureEntities();
 }
 
-int MarkupScan::count(const QString& text, int from, int to)
+int MarkupScan::skipSpace(int i) const
 {
-    const auto* begin = reinterpret_cast<const char16_t*>(text.constData()) + from;
-    const auto* end = begin + (to - from);
-    m_line += std::count(begin, end, u'\n');
-    m_ampersands += std::count(begin, end, u'&');
-    return to;
+    while (i < m_size && isXmlSpace(at(i)))
+        ++i;
+    return i;
 }
 
-void MarkupScan::enter(State state)
+/// Past the first `end` from `from` on; the end of the text if there is none, where the reader stops too.
+int MarkupScan::skipPast(QLatin1String end, int from) const
 {
-    m_state = state;
-    m_previous[0] = m_previous[1] = QChar();
+    const int found = m_text.indexOf(end, from);
+    return found < 0 ? m_size : found + end.size();
 }
 
-void MarkupScan::step(QChar c)
+/// Counts the lines as the reader does, with each of "\n", "\r\n" and "\r" ending one.
+int MarkupScan::lineOf(int position) const
 {
-    // Whether c ends a comment, character data or a processing instruction.
-    const auto closes = [&](QChar before) {
-        const bool closing =
-            c == u'>' && m_previous[0] == before && (before == u'?' || m_previous[1] == before);
-        m_previous[1] = m_previous[0];
-        m_previous[0] = c;
-        return closing;
-    };
-    const bool isQuote = c == u'"' || c == u'\'';
-
-    switch (m_state) {
-    case State::Text:
-        if (c == u'<') {
-            m_tagLine = m_line;
-            m_opening = c;
-            enter(State::Opening);
-        }
-        break;
-    case State::Opening:
-        open(c);
-        break;
-    case State::Tag:
-        if (isQuote) {
-            m_quote = c;
-            enter(State::Literal);
-            if (++m_values > kMostAttributes)
-                m_crowdedLine = m_tagLine;
-        } else if (c == u'>') {
-            enter(State::Text);
-        }
-        break;
-    case State::Literal:
-        if (m_inEntity)
-            m_declaration += c;
-        if (c == m_quote)
-            enter(m_context == State::Doctype ? State::Doctype : State::Tag);
-        break;
-    case State::Comment:
-        if (closes(u'-'))
-            enter(m_context);
-        break;
-    case State::CharacterData:
-        if (closes(u']'))
-            enter(State::Text);
-        break;
-    case State::Instruction:
-        if (closes(u'?'))
-            enter(m_context);
-        break;
-    case State::Doctype:
-        if (m_inEntity && c != u'>')
-            m_declaration += c;
-        if (isQuote) {
-            m_quote = c;
-            enter(State::Literal);
-        } else if (c == u'<') {
-            m_opening = c;
-            enter(State::Opening);
-        } else if (c == u'[' || c == u']') {
-            m_depth += c == u'[' ? 1 : -1;
-        } else if (c == u'>' && m_inEntity) {
-            endDeclaration();
-        } else if (c == u'>' && m_depth <= 0) {
-            m_context = State::Text;
-            enter(State::Text);
-        }
-        break;
-    }
+    int line = 1;
+    for (int i = 0; i < position; ++i)
+        line += at(i) == u'\n' || (at(i) == u'\r' && (i + 1 == m_size || at(i + 1) != u'\n'));
+    return line;
 }
 
-/// Takes the characters after a "<" until they tell what it opens.
-void MarkupScan::open(QChar c)
+void MarkupScan::refuse(const QString& reason)
 {
-    m_opening += c;
-    const bool inDtd = m_context == State::Doctype;
-    const std::pair<QLatin1String, State> kinds[] = {
-        {kInstruction, State::Instruction},
-        {kComment, State::Comment},
-        {inDtd ? kEntity : kCharacterData, inDtd ? State::Doctype : State::CharacterData}};
-    for (const auto& [opening, state] : kinds) {
-        if (m_opening == opening) {
-            enter(state);
-            m_inEntity = opening == kEntity;
+    if (m_refusal.isEmpty())
+        m_refusal = reason;
+}
+
+/// Names end at XML white space, and at the characters of markup that may follow them.
+QStringView MarkupScan::nameAt(int& i) const
+{
+    const int start = i;
+    while (i < m_size && !isXmlSpace(at(i)) && !isQuote(at(i)) && at(i) != u'>' && at(i) != u'/')
+        ++i;
+    return QStringView(m_text.constData() + start, i - start);
+}
+
+/// Notes the references of the quoted value that begins at `i`; returns where it ends, at its closing quote,
+/// or -1 if it does not end.
+int MarkupScan::value(int i)
+{
+    const int end = m_text.indexOf(at(i), i + 1);
+    if (end >= 0)
+        references(i + 1, end);
+    return end;
+}
+
+void MarkupScan::references(int from, int to)
+{
+    while (from < to) {
+        if (m_nextAmpersand < from)
+            m_nextAmpersand = m_text.indexOf(u'&', from); // each character is looked at once
+        if (m_nextAmpersand < 0) {
+            m_nextAmpersand = m_size;
             return;
         }
-        if (m_opening.size() < opening.size() && opening.startsWith(m_opening))
+        if (m_nextAmpersand >= to)
             return;
+        const QChar* next = m_text.constData() + m_nextAmpersand;
+        const QStringView name = takeReference(next, m_text.constData() + to);
+        if (!name.isNull() && !name.startsWith(u'#'))
+            m_entities.refer(name, m_nextAmpersand);
+        from = int(next - m_text.constData());
     }
-
-    // A tag, the DTD, or one of the other declarations inside it. What the "<" is followed by belongs to it.
-    int taken = 1;
-    if (!inDtd && m_opening.startsWith(QLatin1String("<!"))) {
-        m_context = State::Doctype;
-        m_depth = 0;
-        taken = 2;
-    }
-    m_values = 0;
-    enter(m_context == State::Doctype ? State::Doctype : State::Tag);
-    const QString rest = m_opening.mid(taken);
-    m_opening.clear();
-    for (const QChar next : rest)
-        step(next);
 }
 
-void MarkupScan::endDeclaration()
+/// Reads what begins with the "<" at `at`; returns where it ends.
+int MarkupScan::markup(int at)
 {
-    m_entities.declare(m_declaration);
-    m_declaration.clear();
-    m_inEntity = false;
+    if (startsWith(at, QLatin1String("<!--")))
+        return skipPast(QLatin1String("-->"), at + 4);
+    if (startsWith(at, QLatin1String("<![CDATA[")))
+        return skipPast(QLatin1String("]]>"), at + 9);
+    if (startsWith(at, QLatin1String("<?")))
+        return skipPast(QLatin1String("?>"), at + 2);
+    if (startsWith(at, QLatin1String("<!DOCTYPE")))
+        return doctype(at + 9);
+    return tag(at);
 }
 
-QString MarkupScan::refusal() const
+/// A start or end tag, or something that the reader refuses. Its quoted values are attributes.
+int MarkupScan::tag(int at)
 {
-    if (hasTooManyAttributes()) {
-        return QStringLiteral("An element on line %1 has more than %2 attributes.")
-            .arg(m_crowdedLine)
-            .arg(kMostAttributes);
+    int i = at + 1;
+    const QStringView name = nameAt(i);
+    int attributes = 0;
+    for (; i < m_size && this->at(i) != u'>'; ++i) {
+        if (!isQuote(this->at(i)))
+            continue;
+        i = value(i);
+        if (i < 0)
+            return m_size;
+        ++attributes;
     }
-    if (m_entities.hasParameterEntities())
-        return QStringLiteral("The DTD declares a parameter entity.");
-    const qint64 longest =
-        std::min(kLongestEntity, kMostCharactersFromEntities / std::max<qint64>(m_ampersands, 1));
-    if (m_entities.longest() > longest)
-        return QStringLiteral("An XML entity stands for more than %1 characters.").arg(longest);
-    return {};
+    if (attributes + (m_defaults.isEmpty() ? 0 : m_defaults.value(name)) > kMostAttributes) {
+        refuse(QStringLiteral("An element on line %1 has more than %2 attributes.")
+                   .arg(lineOf(at))
+                   .arg(kMostAttributes));
+    }
+    return std::min(i + 1, m_size);
 }
 
-QString refusalOf(QIODevice* device)
+/// The document type declaration after "<!DOCTYPE": literals, and the internal subset in brackets.
+int MarkupScan::doctype(int at)
 {
-    if (!device || !device->isReadable() || device->isSequential())
-        return {};
-    const qint64 start = device->pos();
-    QByteArray chunk = device->read(kChunkSize);
-    const std::unique_ptr<QTextDecoder> decoder(codecOf(chunk)->makeDecoder());
-    MarkupScan scan;
-    for (; !chunk.isEmpty() && !scan.hasTooManyAttributes(); chunk = device->read(kChunkSize))
-        scan.feed(decoder->toUnicode(chunk));
-    device->seek(start);
-    return scan.refusal();
+    for (int i = at; i < m_size && m_refusal.isEmpty(); ++i) {
+        const QChar c = this->at(i);
+        if (isQuote(c))
+            i = m_text.indexOf(c, i + 1);
+        else if (c == u'[')
+            i = internalSubset(i + 1);
+        else if (c == u'>')
+            return i + 1;
+        if (i < 0)
+            break;
+    }
+    return m_size;
+}
+
+/// The declarations up to the "]" that ends them; returns where that stands.
+int MarkupScan::internalSubset(int at)
+{
+    for (int i = at; i < m_size && m_refusal.isEmpty();) {
+        if (this->at(i) == u']')
+            return i;
+        if (this->at(i) != u'<') // white space, or a reference to a parameter entity
+            ++i;
+        else if (startsWith(i, QLatin1String("<!--")))
+            i = skipPast(QLatin1String("-->"), i + 4);
+        else if (startsWith(i, QLatin1String("<?")))
+            i = skipPast(QLatin1String("?>"), i + 2);
+        else if (startsWith(i, QLatin1String("<!ENTITY")))
+            i = entityDeclaration(i + 8);
+        else if (startsWith(i, QLatin1String("<!ATTLIST")))
+            i = attributeList(i + 9);
+        else
+            i = declaration(i + 1);
+    }
+    return m_size;
+}
+
+int MarkupScan::entityDeclaration(int at)
+{
+    int i = skipSpace(at);
+    if (i < m_size && this->at(i) == u'%') {
+        refuse(QStringLiteral("The DTD declares a parameter entity on line %1.").arg(lineOf(i)));
+        return m_size;
+    }
+    const QStringView name = nameAt(i);
+    i = skipSpace(i);
+    if (i < m_size && isQuote(this->at(i))) {
+        const int end = m_text.indexOf(this->at(i), i + 1);
+        if (end < 0)
+            return m_size;
+        // The reader replaces the references of the value where it replaces a reference to the entity.
+        m_entities.declare(name, i + 1, end);
+        i = end + 1;
+    } else {
+        m_entities.declareExternal(name);
+    }
+    return declaration(i);
+}
+
+/// The definitions of an element's attributes: each has one default, "#REQUIRED", "#IMPLIED", or a literal
+/// after an optional "#FIXED".
+int MarkupScan::attributeList(int at)
+{
+    int i = skipSpace(at);
+    const QStringView element = nameAt(i);
+    int defaults = 0;
+    for (; i < m_size && this->at(i) != u'>'; ++i) {
+        const bool isLiteral = isQuote(this->at(i));
+        if (isLiteral) {
+            i = value(i);
+            if (i < 0)
+                return m_size;
+            ++defaults;
+        }
+        if (!isLiteral && !startsWith(i, QLatin1String("#REQUIRED")) &&
+            !startsWith(i, QLatin1String("#IMPLIED")))
+            continue;
+        if (++m_definitions > kMostAttributeDefinitions) {
+            refuse(QStringLiteral("By line %1, the DTD defines more than %2 attributes.")
+                       .arg(lineOf(i))
+                       .arg(kMostAttributeDefinitions));
+            return m_size;
+        }
+    }
+    if (defaults > 0)
+        m_defaults[element] += defaults;
+    return std::min(i + 1, m_size);
+}
+
+/// Any other declaration, up to its end.
+int MarkupScan::declaration(int at) const
+{
+    for (int i = at; i < m_size; ++i) {
+        if (isQuote(this->at(i)))
+            i = m_text.indexOf(this->at(i), i + 1);
+        if (i < 0)
+            break;
+        if (this->at(i) == u'>')
+            return i + 1;
+    }
+    return m_size;
+}
+
+void MarkupScan::measureEntities()
+{
+    const EntitySizes::Expansion expansion = m_entities.measure();
+    if (expansion.longest > kLongestEntity) {
+        refuse(QStringLiteral("An XML entity referred to on line %1 stands for more than %2 characters.")
+                   .arg(lineOf(expansion.longestAt))
+                   .arg(kLongestEntity));
+    } else if (expansion.characters > kMostCharactersFromEntities) {
+        refuse(QStringLiteral(
+                   "The XML entities that the file refers to stand for more than %1 characters in all.")
+                   .arg(kMostCharactersFromEntities));
+    }
+    m_fromEntities = expansion.characters;
 }
 
 } // namespace tyxsvg

@@ -4,11 +4,11 @@
 #include "svg/model/QSvgUse.h"
 #include "svg/parser/MarkupScan.h"
 #include "svg/parser/QSvgAttributes.h"
+#include "svg/parser/SourceText.h"
 #include "svg/parser/elements.h"
 #include "svg/parser/nodeAttributes.h"
 #include "svg/style/QSvgPaintStyle.h"
 
-#include <QBuffer>
 #include <QDebug>
 
 namespace tyxsvg {
@@ -23,13 +23,6 @@ qint64 characterCount(const QXmlStreamAttributes& attributes)
     for (const QXmlStreamAttribute& attribute : attributes)
         count += attribute.value().size();
     return count;
-}
-
-/// Leaves the reader nothing to read if the scan of its input refuses it.
-void refuseIf(QXmlStreamReader* reader, const QString& refusal)
-{
-    if (!refusal.isEmpty())
-        reader->raiseError(refusal);
 }
 
 void resolvePaint(QSvgStyleProperty* fillOrStroke, const QSvgNode* scope)
@@ -47,20 +40,21 @@ void resolvePaint(QSvgStyleProperty* fillOrStroke, const QSvgNode* scope)
 
 } // namespace
 
-QSvgHandler::QSvgHandler(QIODevice* device)
-    : m_ownReader(std::make_unique<QXmlStreamReader>(device)), m_reader(m_ownReader.get())
-{
-    refuseIf(m_reader, refusalOf(device));
-    init();
-}
+QSvgHandler::QSvgHandler(QIODevice* device) : QSvgHandler(SourceText::read(device)) {}
 
-QSvgHandler::QSvgHandler(const QByteArray& contents)
-    : m_ownReader(std::make_unique<QXmlStreamReader>(contents)), m_reader(m_ownReader.get())
+QSvgHandler::QSvgHandler(const QByteArray& contents) : QSvgHandler(SourceText::read(contents)) {}
+
+QSvgHandler::QSvgHandler(SourceText source) : m_refusal(std::move(source.refusal))
 {
-    QBuffer buffer;
-    buffer.setData(contents);
-    buffer.open(QIODevice::ReadOnly);
-    refuseIf(m_reader, refusalOf(&buffer));
+    if (m_refusal.isEmpty())
+        m_refusal = MarkupScan(source.text).refusal();
+    // Given a string, the reader takes its characters as they are: it decodes nothing, and ignores the
+    // encoding that an XML declaration names.
+    m_ownReader = std::make_unique<QXmlStreamReader>(m_refusal.isEmpty() ? source.text : QString());
+    m_reader = m_ownReader.get();
+    source.text.clear(); // the reader has made a copy of its own
+    if (!m_refusal.isEmpty())
+        m_reader->raiseError(m_refusal);
     init();
 }
 

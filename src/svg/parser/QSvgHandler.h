@@ -14,15 +14,18 @@ namespace tyxsvg {
 class QSvgTinyDocument;
 struct Element;
 struct QSvgAttributes;
+struct SourceText;
 
 /// Builds a document from the tokens of an XML reader. Its constructors read the whole input. The device and
-/// the contents are scanned first, and the reader is left with an error and nothing to read if the scan
-/// refuses them (MarkupScan). Most callers want QSvgTinyDocument::load() instead.
+/// the contents are decoded once (SourceText) and scanned (MarkupScan), and the reader is given the very
+/// characters that were scanned, or, if they are refused, an error and nothing to read. Most callers want
+/// QSvgTinyDocument::load() instead.
 class QSvgHandler
 {
 public:
     enum LengthType { Percent, Pixels, Picas, Points, Millimetres, Centimetres, Inches, OtherUnit };
 
+    /// Reads the device to its end.
     explicit QSvgHandler(QIODevice* device);
     explicit QSvgHandler(const QByteArray& contents);
     /// Stops after the first end tag of an "svg" element. The reader stays the caller's, and so do the limits
@@ -32,6 +35,9 @@ public:
     /// What has been built, or null. It is the caller's to delete, also if the reader has an error.
     QSvgTinyDocument* document() const { return m_document; }
     const QXmlStreamReader& reader() const { return *m_reader; }
+    /// Why the input was refused before the reader was given any of it; empty if it was not. The reader then
+    /// holds the same reason as its error.
+    const QString& refusal() const { return m_refusal; }
     Budget& budget() { return m_budget; }
 
     /// What "currentColor" means; every open element holds one place on this stack.
@@ -61,6 +67,8 @@ public:
 private:
     enum class Handling { Unknown, MadeNode, MadeNoNode };
 
+    explicit QSvgHandler(SourceText source);
+
     struct OpenElement
     {
         Handling handling;
@@ -78,6 +86,7 @@ private:
 
     std::unique_ptr<QXmlStreamReader> m_ownReader;
     QXmlStreamReader* m_reader;
+    QString m_refusal;
     QSvgTinyDocument* m_document = nullptr;
 
     std::vector<OpenElement> m_elements;

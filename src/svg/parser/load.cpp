@@ -3,7 +3,6 @@
 #include "svg/model/QSvgTinyDocument.h"
 #include "svg/parser/QSvgHandler.h"
 
-#include <QBuffer>
 #include <QFile>
 
 namespace tyxsvg {
@@ -27,7 +26,9 @@ QSvgTinyDocument* QSvgTinyDocument::load(const QString& fileName)
 
     const QSvgHandler handler(&file);
     QSvgTinyDocument* document = takeFrom(handler);
-    if (!document) {
+    if (!document && !handler.refusal().isEmpty()) { // the reader read none of it; the reason tells where
+        qWarning("Cannot read file '%s', because: %s", qPrintable(fileName), qPrintable(handler.refusal()));
+    } else if (!document) {
         qWarning("Cannot read file '%s', because: %s (line %d)", qPrintable(fileName),
                  qPrintable(handler.reader().errorString()), int(handler.reader().lineNumber()));
     }
@@ -36,11 +37,7 @@ QSvgTinyDocument* QSvgTinyDocument::load(const QString& fileName)
 
 QSvgTinyDocument* QSvgTinyDocument::load(const QByteArray& contents)
 {
-    // A reader decodes a device piece by piece, but a byte array all at once.
-    QBuffer buffer;
-    buffer.setData(contents);
-    buffer.open(QIODevice::ReadOnly);
-    return takeFrom(QSvgHandler(&buffer));
+    return takeFrom(QSvgHandler(contents));
 }
 
 QSvgTinyDocument* QSvgTinyDocument::load(QXmlStreamReader* reader)
