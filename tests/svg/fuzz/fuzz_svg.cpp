@@ -1,11 +1,18 @@
 #include "exercise.h"
 
+#include "svg/parser/MarkupScan.h"
+#include "svg/parser/SourceText.h"
+
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTextCodec>
 #include <QVector>
+#include <QXmlStreamReader>
 
 #include <array>
+#include <cstdio>
 #include <cstring>
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
@@ -90,12 +97,60 @@ QByteArray toBytes(const uint8_t* data, size_t size)
     return QByteArray(reinterpret_cast<const char*>(data), int(size));
 }
 
+/// What the scan lets through, the reader must read within the scan's limits: the characters that the scan
+/// saw, no element of more attributes than it allows, and no more characters from entities than it counted.
+void checkTheReaderAgainstTheScan(const QByteArray& contents)
+{
+    using namespace tyxsvg;
+    const SourceText source = SourceText::read(contents);
+    if (!source.refusal.isEmpty())
+        return;
+    // A reader given a string encodes it in UTF-8 and decodes that, past any zero.
+    QTextCodec* const utf8 = QTextCodec::codecForMib(106);
+    if (utf8->toUnicode(utf8->fromUnicode(source.text)) != source.text)
+        qFatal("The reader would see other characters than the scan");
+    const MarkupScan scan(source.text);
+    if (!scan.refusal().isEmpty())
+        return;
+
+    QXmlStreamReader reader(source.text);
+    reader.setNamespaceProcessing(false);
+    qint64 characters = 0;
+    QSet<QString> defaults; // each is read once, whichever elements it is given to
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::Characters)
+            characters += reader.text().size();
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = reader.attributes();
+        if (attributes.size() > MarkupScan::kMostAttributes)
+            qFatal("An element has %d attributes", attributes.size());
+        for (const QXmlStreamAttribute& attribute : attributes) {
+            if (attribute.isDefault()) {
+                const QString definition = reader.qualifiedName() + ' ' + attribute.qualifiedName();
+                if (defaults.contains(definition))
+                    continue;
+                defaults.insert(definition);
+            }
+            characters += attribute.value().size();
+        }
+    }
+    if (characters > source.text.size() + scan.charactersFromEntities()) {
+        qFatal("The reader gives %lld characters of %d and %lld from entities", characters,
+               source.text.size(), scan.charactersFromEntities());
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtFatalMsg)
+            fprintf(stderr, "%s\n", qPrintable(message));
+    });
     [[maybe_unused]] static const auto* application =
         new QGuiApplication(*argc, *argv); // text needs its fonts
     return 0;
@@ -112,6 +167,8 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    exercise(toBytes(data, size));
+    const QByteArray contents = toBytes(data, size);
+    checkTheReaderAgainstTheScan(contents);
+    exercise(contents);
     return 0;
 }
