@@ -1,5 +1,7 @@
 #include "support/Ratio.h"
 #include "svg/model/QSvgTinyDocument.h"
+#include "svg/parser/MarkupScan.h"
+#include "svg/parser/SourceText.h"
 
 #include <QBuffer>
 #include <QRandomGenerator>
@@ -53,6 +55,14 @@ void readXmlOnly(const QByteArray& file)
     }
 }
 
+/// What a load does before the reader starts: decoding the file once, and looking it over.
+void decodeAndScan(const QByteArray& file)
+{
+    const tyxsvg::SourceText source = tyxsvg::SourceText::read(file);
+    if (!tyxsvg::MarkupScan(source.text).refusal().isEmpty())
+        qFatal("The scan refuses the drawing");
+}
+
 void loading(benchmark::State& state)
 {
     // Otherwise only the large drawing's memory would go back to the system between turns, and only it would
@@ -69,11 +79,14 @@ void loading(benchmark::State& state)
     };
     const auto discard = [&] { document.reset(); };
 
-    const auto seconds = tyxbench::takeTurns(
-        state, {[&] { readXmlOnly(small); }, [&] { load(small); }, discard, [&] { load(large); }, discard});
+    const auto seconds =
+        tyxbench::takeTurns(state, {[&] { readXmlOnly(small); }, [&] { load(small); }, discard,
+                                    [&] { load(large); }, discard, [&] { decodeAndScan(small); }});
     tyxbench::report("SVG reader: loading 1 MB of paths / a bare XML pass", seconds[1] / seconds[0],
                      "at most 5");
     tyxbench::report("SVG reader: loading 10 MB of paths / 1 MB", seconds[3] / seconds[1], "at most 12");
+    tyxbench::report("SVG reader: decoding and scanning 1 MB of paths / a bare XML pass",
+                     seconds[5] / seconds[0], "at most 0.33");
 }
 
 } // namespace
