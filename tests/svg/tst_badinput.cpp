@@ -403,8 +403,8 @@ private slots:
         QTEST(refusal(file), "reason");
     }
 
-    /// The file is decoded once, and the reader is given those characters: an encoding that the XML
-    /// declaration names is the scan's, and the reader decodes nothing.
+    /// The file is decoded once, and the reader is given those characters and ignores the declaration: had it
+    /// decoded them again in the encoding that the declaration names, it would draw other letters.
     void otherEncodingsDrawAsUtf8_data()
     {
         QTest::addColumn<QByteArray>("file");
