@@ -93,8 +93,11 @@ QPen withBoundedDashes(QPen pen, qreal outlineLength, const QTransform& transfor
 
     if (dashesLeft && pen.brush().style() != Qt::NoBrush)
         *dashesLeft -= count;
-    if (std::abs(pen.dashOffset()) > kLongestDashPattern)
-        pen.setDashOffset(std::fmod(pen.dashOffset(), period));
+    // The stroker steps through the offset a dash at a time, and a pattern of an odd count swaps its dashes
+    // and gaps each time round.
+    const qreal cycle = dashes.size() % 2 == 0 ? period : 2 * period;
+    if (std::abs(pen.dashOffset()) > cycle)
+        pen.setDashOffset(std::fmod(pen.dashOffset(), cycle));
     return pen;
 }
 

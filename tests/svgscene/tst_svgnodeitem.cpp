@@ -232,6 +232,22 @@ private slots:
         };
         COMPARE_PICTURES(scene.picture(), painted(dashed), kLikeQPainter);
     }
+
+    /// The stroker steps through the offset a dash at a time: this one would take it a quarter of an hour.
+    void aFarDashOffsetIsTakenRoundThePattern()
+    {
+        const QString circle =
+            "<circle cx='50' cy='50' r='18' fill='none' stroke='blue' stroke-width='32767' "
+            "stroke-dasharray='0.5 0.5' stroke-dashoffset='%1'/>";
+        const auto pictureWithOffset = [&](const char* offset) {
+            SvgScene scene;
+            return scene.showDrawing(circle.arg(offset).toLatin1()) ? scene.picture() : QImage();
+        };
+        const QImage near = pictureWithOffset("0");
+        QVERIFY(!near.isNull());
+        QVERIFY(near != pictureWithOffset("0.5"));
+        COMPARE_PICTURES(pictureWithOffset("300000000000"), near, kLikeQPainter);
+    }
 };
 
 QTEST_MAIN(SvgNodeItemTest)
