@@ -84,13 +84,11 @@ QStringView takeReference(const QChar*& next, const QChar* end)
         return {};
     const QChar* const name = ++next;
     for (; next != end; ++next) {
+        if (isXmlSpace(*next))
+            return {};
         switch (next->unicode()) {
         case u';':
             return next == name ? QStringView() : QStringView(name, ++next - name - 1);
-        case u' ':
-        case u'\t':
-        case u'\r':
-        case u'\n':
         case u'&':
         case u'<':
         case u'>':

@@ -8,6 +8,12 @@
 
 namespace tyxsvg {
 
+/// The only white space of XML. Qt calls more characters space, but the reader takes them into names.
+inline bool isXmlSpace(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
+
 /// Reads a reference "&name;" at `next`, and moves `next` past it, or to where it turns out to be none: the
 /// reader's names end at white space and at the characters of markup. The name, which starts with "#" for a
 /// character; null if there is no reference.

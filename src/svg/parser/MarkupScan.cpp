@@ -3,12 +3,6 @@
 namespace tyxsvg {
 namespace {
 
-/// The only white space of XML. Qt calls more characters space, but the reader takes them into names.
-bool isXmlSpace(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
-}
-
 bool isQuote(QChar c)
 {
     return c == u'"' || c == u'\'';
