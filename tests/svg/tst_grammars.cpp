@@ -105,7 +105,10 @@ private slots:
         QTest::newRow("M0 0A5 5 0 0 0 5 5") << "M0,0 C0,2.76 2.24,5 5,5";
         QTest::newRow("M0 0A5 5 0 1 1 5 5") << halfCircle + " C10,2.76 7.76,5 5,5";
         QTest::newRow("M0 0A10 5 90 0 0 5 10") << "M0,0 C0,5.52 2.24,10 5,10";
-        QTest::newRow("M1 1a0 5 0 0 1 9 0l1 1") << "M1,1 L11,2";
+        QTest::newRow("M1 1a0 5 0 0 1 9 0l1 1") << "M1,1 L10,1 L11,2";
+        QTest::newRow("M10 20H40A0 10 0 0 1 60 40V80") << "M10,20 L40,20 L60,40 L60,80";
+        QTest::newRow("M10 50A0 0 0 0 1 90 50") << "M10,50 L90,50";
+        QTest::newRow("M1 1A0 5 0 0 1 1 1") << "M1,1";
         QTest::newRow("M1 1A5 5 0 1 1 1 1") << "M1,1";
         QTest::newRow("M1 1A1e-300 1e999 1e999 1e999 -1e999 5 5") << "M1,1";
     }

@@ -135,6 +135,12 @@ private slots:
         row("use", used, red);
         row("after use", used + "<rect width='5' height='5'/>", black, {2, 2});
         row("image", "<image x='40' width='60' height='99'" + inlineFlag() + "/>", red);
+        const QString corner0 =
+            "<path d='M10 20H40A0 10 0 0 1 60 40V80' fill='none' stroke='red' stroke-width='4'/>";
+        row("arc of radius 0", corner0, red, {50, 30});
+        row("after an arc of radius 0", corner0, red, {60, 60});
+        row("no line to where an arc of radius 0 does not lead", corner0, nothing, {50, 50});
+        row("an arc of radii 0", "<path d='M10 50A0 0 0 0 1 90 50' stroke='red' stroke-width='4'/>", red);
     }
 
     void pixels()

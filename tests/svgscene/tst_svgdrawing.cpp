@@ -97,6 +97,11 @@ void addStrokes()
               svgPen(Qt::blue, 6, {20, 7}, 9));
     strokeRow("dashes of zero are solid", "stroke-width='6' stroke-dasharray='0 0'", svgPen(Qt::blue, 6));
     strokeRow("no width", "stroke-width='0'", Qt::NoPen);
+    row("an arc of radius 0 is a straight line",
+        "<path d='M15 80 L50 25 A0 9 0 0 1 85 80' fill='none' stroke='blue' stroke-width='6'/>",
+        [](QPainter& p) {
+            p.strokePath(polyline(QPolygonF({{15, 80}, {50, 25}, {85, 80}})), svgPen(Qt::blue, 6));
+        });
 }
 
 void addGradients()

@@ -53,8 +53,12 @@ struct EllipseSpace
 void appendArcSegments(QPainterPath& path, qreal rx, qreal ry, qreal degrees, int largeArc, int sweep,
                        const QPointF& end, const QPointF& start)
 {
-    if (rx == 0 || ry == 0 || (start - end).manhattanLength() == 0)
+    if ((start - end).manhattanLength() == 0)
         return;
+    if (rx == 0 || ry == 0) { // an ellipse flattened to its chord, as exporters write a corner of radius 0
+        path.lineTo(end);
+        return;
+    }
 
     EllipseSpace space{std::abs(rx), std::abs(ry), onUnitCircle(qDegreesToRadians(degrees))};
     const qreal halfChord = std::sqrt(squaredLength(space.fromUser((start - end) / 2)));
