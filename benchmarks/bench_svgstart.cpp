@@ -1,5 +1,5 @@
 // From nothing to the first frame of a screen with 200 different drawings: without a disk cache, with one,
-// and the same screen of plain rectangles.
+// and the same screen of plain rectangles. Then of drawings with more dashes than a drawing may have.
 
 #include "support/FieldCounter.h"
 #include "support/Ratio.h"
@@ -26,17 +26,25 @@ void writeDrawing(const QString& fileName, int number)
 }
 
 /// The scene outlives the call, so that writing the cache is not counted as starting.
-void start(std::vector<std::unique_ptr<tyxtest::Scene>>& scenes, const QString& delegate)
+void start(std::vector<std::unique_ptr<tyxtest::Scene>>& scenes, const QString& qml)
 {
     auto& scene = *scenes.emplace_back(new tyxtest::Scene);
     QEventLoop loop;
     QObject::connect(&scene, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-    const QString qml =
-        QStringLiteral("Grid { columns: 20; Repeater { model: %1; %2 } }").arg(kDrawings).arg(delegate);
     if (!scene.loadText(qml.toUtf8()))
         qFatal("The scene does not load");
     scene.update();
     loop.exec();
+}
+
+QString grid(const QString& delegate)
+{
+    return QStringLiteral("Grid { columns: 20; Repeater { model: %1; %2 } }").arg(kDrawings).arg(delegate);
+}
+
+QString descriptor()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/cache.dscr";
 }
 
 void firstFrame(benchmark::State& state)
@@ -47,24 +55,22 @@ void firstFrame(benchmark::State& state)
     const QString drawing =
         QStringLiteral("TYXSvgItem { width: 48; height: 48; source: 'file://%1/' + index }")
             .arg(folder.path());
-    const QString descriptor =
-        QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/cache.dscr";
 
     tyxtest::FieldCounter fields;
     int coldFields = 0;
     int warmFields = 0;
     std::vector<std::unique_ptr<tyxtest::Scene>> scenes;
     const auto cold = [&] {
-        QFile::remove(descriptor);
-        start(scenes, drawing);
+        QFile::remove(descriptor());
+        start(scenes, grid(drawing));
         coldFields = fields.take();
     };
     const auto warm = [&] {
-        start(scenes, drawing);
+        start(scenes, grid(drawing));
         warmFields += fields.take();
     };
     const auto plain = [&] {
-        start(scenes, "Rectangle { width: 48; height: 48; radius: 24; color: 'navy' }");
+        start(scenes, grid("Rectangle { width: 48; height: 48; radius: 24; color: 'navy' }"));
     };
     const auto shutDown = [&] { scenes.clear(); };
     const auto times = tyxbench::takeTurns(state, {cold, shutDown, warm, shutDown, plain, shutDown});
@@ -78,5 +84,47 @@ void firstFrame(benchmark::State& state)
 }
 
 BENCHMARK(firstFrame)->Iterations(5);
+
+/// Paths of one length with 32 dashes of a unit: a length of 199000 asks for 99,500 dashes each, just within
+/// what one stroke may have, and 199.00 for 99.5 in a file of the same size.
+void writeDashes(const QString& fileName, int paths, const char* length, const char* stroke)
+{
+    QFile file(fileName);
+    file.open(QIODevice::WriteOnly);
+    file.write("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 199000 10'>");
+    const QByteArray path = QByteArray("<path d='M0 0H") + length + "' stroke='" + stroke +
+                            "' stroke-dasharray='" + QByteArray("1 ").repeated(31) + "1'/>";
+    file.write(path.repeated(paths));
+    file.write("</svg>");
+}
+
+void dashedFirstFrame(benchmark::State& state)
+{
+    const QTemporaryDir folder;
+    writeDashes(folder.filePath("long"), 400, "199000", "blue");
+    writeDashes(folder.filePath("short"), 400, "199.00", "blue");
+    writeDashes(folder.filePath("long, not shown"), 100, "199000", "none");
+    writeDashes(folder.filePath("short, not shown"), 100, "199.00", "none");
+
+    const tyxtest::FieldCounter quiet;
+    std::vector<std::unique_ptr<tyxtest::Scene>> scenes;
+    const auto show = [&](const char* name) {
+        return [&scenes, name, url = QUrl::fromLocalFile(folder.filePath(name))] {
+            QFile::remove(descriptor());
+            start(scenes, "TYXSvgItem { width: 400; height: 100; source: '" + url.toString() + "' }");
+        };
+    };
+    const auto shutDown = [&] { scenes.clear(); };
+    const auto times =
+        tyxbench::takeTurns(state, {show("long"), shutDown, show("short"), shutDown, show("long, not shown"),
+                                    shutDown, show("short, not shown"), shutDown});
+
+    tyxbench::report("400 dashed paths (54 KB), first frame: 99,500 dashes each / 99.5 each",
+                     times[0] / times[2], "at most 10");
+    tyxbench::report("100 dashed paths not stroked (13 KB), first frame: 99,500 dashes each / 99.5 each",
+                     times[4] / times[6], "at most 10");
+}
+
+BENCHMARK(dashedFirstFrame)->Iterations(5);
 
 } // namespace

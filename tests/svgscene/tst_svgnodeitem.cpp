@@ -37,6 +37,35 @@ Painting filled(const QPainterPath& path, const QBrush& brush)
     return [=](QPainter& p) { p.fillPath(path, brush); };
 }
 
+/// Eleven lines of 90,000 dashes each, too fine to see: 990,000 of the 1,000,000 that a drawing may cut.
+QByteArray fineLines(const QByteArray& stroke = "blue")
+{
+    QByteArray elements;
+    for (int row = 0; row < 11; ++row)
+        elements += "<path d='M5 " + QByteArray::number(6 + 8 * row) +
+                    "H95' fill='none' stroke-width='4' stroke='" + stroke +
+                    "' stroke-dasharray='0.00025 0.00075'/>";
+    return elements;
+}
+
+/// The pattern of the dashes that show, in 32 numbers that stand for 16 dashes in every 10 units.
+QString visibleDashes(int dash)
+{
+    return QStringLiteral("%1 %2").arg(dash).arg(10 - dash) + QString(" 0").repeated(30);
+}
+
+/// A line below the others, drawn over and over: 128 dashes each time.
+QByteArray dashedLine(int times, const QByteArray& attributes)
+{
+    return "<path d='" + QByteArray("M10 94h80").repeated(times) +
+           "' fill='none' stroke-width='4' stroke='blue' " + attributes + "/>";
+}
+
+QByteArray dashArray(int dash)
+{
+    return "stroke-dasharray='" + visibleDashes(dash).toLatin1() + "'";
+}
+
 void row(const char* name, const QByteArray& elements, const QString& steps, const Painting& painting)
 {
     QTest::newRow(name) << elements << steps << painting;
@@ -231,6 +260,46 @@ private slots:
             p.fillPath(disc(50, 50, 25), Qt::yellow);
         };
         COMPARE_PICTURES(scene.picture(), painted(dashed), kLikeQPainter);
+    }
+
+    void dashesAreBoundedForTheWholeDrawing_data()
+    {
+        QTest::addColumn<QByteArray>("elements");
+        QTest::addColumn<QByteArray>("qml");
+        QTest::addColumn<QByteArray>("expected");
+
+        const QByteArray overTheBound = dashedLine(100, dashArray(5)); // 12,800 dashes
+        QTest::newRow("past the bound, solid")
+            << fineLines() + overTheBound << QByteArray() << fineLines() + dashedLine(100, {});
+        QTest::newRow("strokes not shown count")
+            << fineLines("none") + overTheBound << QByteArray() << dashedLine(100, {});
+        QTest::newRow("dashes from QML count") << fineLines() + dashedLine(100, "id='it'")
+                                               << ("TYXSvgNode { nodeId: 'it'; stroke.dashPattern: [" +
+                                                   visibleDashes(5).replace(' ', ',') + "] }")
+                                                      .toLatin1()
+                                               << fineLines() + dashedLine(100, {});
+        // 9,984 dashes, which just fit, and again as many.
+        QTest::newRow("a stroke dashed anew gives its own back")
+            << fineLines() + dashedLine(78, "id='it' " + dashArray(5))
+            << ("TYXSvgNode { nodeId: 'it'; stroke.dashPattern: [" + visibleDashes(3).replace(' ', ',') +
+                "] }")
+                   .toLatin1()
+            << fineLines() + dashedLine(78, dashArray(3));
+    }
+
+    /// As in one draw of the drawing, whatever QML does to the strokes later.
+    void dashesAreBoundedForTheWholeDrawing()
+    {
+        QFETCH(QByteArray, elements);
+        QFETCH(QByteArray, qml);
+        QFETCH(QByteArray, expected);
+        const auto picture = [](const QByteArray& drawing, const QByteArray& nodes) {
+            SvgScene scene;
+            return scene.showDrawing(drawing, nodes) ? scene.picture() : QImage();
+        };
+        const QImage wanted = picture(expected, {});
+        QVERIFY(!wanted.isNull());
+        COMPARE_PICTURES(picture(elements, qml), wanted);
     }
 
     /// The stroker steps through the offset a dash at a time: this one would take it a quarter of an hour.

@@ -3,6 +3,7 @@
 #include "svg/model/QSvgTinyDocument.h"
 #include "svg/model/styleScopes.h"
 #include "svg/painting.h"
+#include "svg/style/QSvgExtraStates.h"
 #include "svg/style/painterStyles.h"
 #include "svgscene/nodes/tyxSvgNode.h"
 #include "svgscene/nodes/tyxTransformNode.h"
@@ -30,7 +31,8 @@ QPen strokeNodePen(QPen pen)
     return withDashesScaled(pen, pen.widthF());
 }
 
-tyxSvgNode* createShape(const QPainterPath& outline, const QPainter& style, tyxSvgCache* cache)
+tyxSvgNode* createShape(const QPainterPath& outline, const QPainter& style, tyxSvgCache* cache,
+                        const DashesLeft& dashesLeft)
 {
     auto* fill = new tyxSvgPathNode(cache);
     fill->setPainterPath(outline);
@@ -38,7 +40,7 @@ tyxSvgNode* createShape(const QPainterPath& outline, const QPainter& style, tyxS
     fill->update();
 
     // The pen goes into use first, so that the outline is stroked only once.
-    auto* stroke = new tyxSvgPathStrokeNode(cache);
+    auto* stroke = new tyxSvgPathStrokeNode(cache, dashesLeft);
     stroke->setPen(strokeNodePen(style.pen()));
     stroke->update();
     stroke->setPainterPath(outline);
@@ -47,7 +49,8 @@ tyxSvgNode* createShape(const QPainterPath& outline, const QPainter& style, tyxS
 }
 
 /// Appends the nodes of a group, without its children, or of a shape. Returns the one that its id stands for.
-QSGNode* appendElement(QSGNode* parent, QSvgNode* element, const QPainter& style, tyxSvgCache* cache)
+QSGNode* appendElement(QSGNode* parent, QSvgNode* element, const QPainter& style, tyxSvgCache* cache,
+                       const DashesLeft& dashesLeft)
 {
     auto* node = new tyxTransformNode;
     if (const auto* own = element->styleProperty(tyxsvg::QSvgStyleProperty::TRANSFORM))
@@ -57,14 +60,15 @@ QSGNode* appendElement(QSGNode* parent, QSvgNode* element, const QPainter& style
     const QPainterPath* outline = element->path();
     if (!outline)
         return node;
-    node->appendChildNode(createShape(*outline, style, cache));
+    node->appendChildNode(createShape(*outline, style, cache, dashesLeft));
     return node->firstChild();
 }
 
 } // namespace
 
-void createNodes(tyxsvg::QSvgExtraStates& states, QPainter* painter, tyxSvgCache* cache, QSGNode* parent,
-                 QSvgNode* element, QHash<QString, QSGNode*>& namedNodes)
+void createNodes(tyxsvg::QSvgExtraStates& states, QPainter* painter, tyxSvgCache* cache,
+                 const DashesLeft& dashesLeft, QSGNode* parent, QSvgNode* element,
+                 QHash<QString, QSGNode*>& namedNodes)
 {
     const tyxsvg::OwnStyleScope style(element, painter, states);
     QSGNode* node = parent;
@@ -80,7 +84,7 @@ void createNodes(tyxsvg::QSvgExtraStates& states, QPainter* painter, tyxSvgCache
     case QSvgNode::POLYGON:
     case QSvgNode::POLYLINE:
     case QSvgNode::RECT:
-        node = appendElement(parent, element, *painter, cache);
+        node = appendElement(parent, element, *painter, cache, dashesLeft);
         if (!element->nodeId().isEmpty())
             namedNodes.insert(element->nodeId(), node);
         break;
@@ -96,7 +100,7 @@ void createNodes(tyxsvg::QSvgExtraStates& states, QPainter* painter, tyxSvgCache
 
     if (element->isStructure()) {
         for (QSvgNode* child : static_cast<tyxsvg::QSvgStructureNode*>(element)->children())
-            createNodes(states, painter, cache, node, child, namedNodes);
+            createNodes(states, painter, cache, dashesLeft, node, child, namedNodes);
     }
 }
 
@@ -120,8 +124,10 @@ QSGNode* tyxSvgCache::createNodes(const QUrl& source, QHash<QString, QSGNode*>& 
     painter.setPen(tyxsvg::defaultPen());
     painter.setBrush(Qt::black);
     tyxsvg::QSvgExtraStates states;
+    // Hidden strokes count too: their outlines are cut all the same, and QML may show them.
+    const auto dashesLeft = std::make_shared<qreal>(tyxsvg::DrawAllowance::kMostDashes);
 
     qCDebug(log_tyx_svg) << "Creating nodes for:" << source;
-    ::createNodes(states, &painter, this, origin, document.get(), namedNodes);
+    ::createNodes(states, &painter, this, dashesLeft, origin, document.get(), namedNodes);
     return root;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "svgscene/nodes/tyxSvgPathStrokeNode.h"
+
 #include <QHash>
 #include <QString>
 
@@ -14,5 +16,7 @@ struct QSvgExtraStates;
 
 /// Builds the nodes of an element and its children below `parent`, and enters those that have an id in
 /// `namedNodes`. The painter paints nothing: it only carries the brush and the pen that elements inherit.
-void createNodes(tyxsvg::QSvgExtraStates& states, QPainter* painter, tyxSvgCache* cache, QSGNode* parent,
-                 tyxsvg::QSvgNode* element, QHash<QString, QSGNode*>& namedNodes);
+/// The strokes share `dashesLeft` for as long as they live.
+void createNodes(tyxsvg::QSvgExtraStates& states, QPainter* painter, tyxSvgCache* cache,
+                 const DashesLeft& dashesLeft, QSGNode* parent, tyxsvg::QSvgNode* element,
+                 QHash<QString, QSGNode*>& namedNodes);

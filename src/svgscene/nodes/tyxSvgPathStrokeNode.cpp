@@ -8,12 +8,15 @@ namespace {
 
 constexpr qreal kCurveThreshold = 0.1;
 
-QPainterPath strokeOutline(const QPainterPath& path, const QPen& pen)
+QPainterPath strokeOutline(const QPainterPath& path, const QPen& pen, qreal* dashesLeft)
 {
     // The stroker counts dashes in widths.
     const qreal width = pen.widthF() != 0 ? pen.widthF() : 1;
+    QPen cut = withDashesScaled(pen, 1 / width);
+    // The outline is cut whether or not the pen paints it, so its dashes count either way.
+    cut.setBrush(Qt::SolidPattern);
     QPainterPathStroker stroker(
-        tyxsvg::withBoundedDashes(withDashesScaled(pen, 1 / width), tyxsvg::controlPolygonLength(path)));
+        tyxsvg::withBoundedDashes(cut, tyxsvg::controlPolygonLength(path), QTransform(), dashesLeft));
     stroker.setCurveThreshold(kCurveThreshold);
     return stroker.createStroke(path);
 }
@@ -38,10 +41,17 @@ QPen withDashesScaled(QPen pen, qreal factor)
     return pen;
 }
 
-tyxSvgPathStrokeNode::tyxSvgPathStrokeNode(tyxSvgCache* cache) : tyxSvgPathNode(cache)
+tyxSvgPathStrokeNode::tyxSvgPathStrokeNode(tyxSvgCache* cache, DashesLeft dashesLeft)
+    : tyxSvgPathNode(cache), m_dashesLeft(std::move(dashesLeft))
 {
     // A pen that happens to equal the default one is never pending, and must draw all the same.
     tyxSvgPathNode::setBrush(m_pen.brush());
+}
+
+tyxSvgPathStrokeNode::~tyxSvgPathStrokeNode()
+{
+    if (m_dashesLeft)
+        *m_dashesLeft += m_dashesHeld;
 }
 
 bool tyxSvgPathStrokeNode::isSubtreeBlocked() const
@@ -53,7 +63,15 @@ bool tyxSvgPathStrokeNode::isSubtreeBlocked() const
 void tyxSvgPathStrokeNode::setPainterPath(const QPainterPath& path)
 {
     m_sourcePath = path;
-    tyxSvgPathNode::setPainterPath(strokeOutline(path, m_pen));
+    if (!m_dashesLeft) {
+        tyxSvgPathNode::setPainterPath(strokeOutline(path, m_pen, nullptr));
+        return;
+    }
+    *m_dashesLeft += std::exchange(m_dashesHeld, 0);
+    const qreal before = *m_dashesLeft;
+    const QPainterPath outline = strokeOutline(path, m_pen, m_dashesLeft.get());
+    m_dashesHeld = before - *m_dashesLeft;
+    tyxSvgPathNode::setPainterPath(outline);
 }
 
 void tyxSvgPathStrokeNode::update()

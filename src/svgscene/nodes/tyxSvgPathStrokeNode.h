@@ -4,6 +4,12 @@
 
 #include <QPen>
 
+#include <memory>
+
+/// The dashes that the stroke nodes which share it may still cut between them, as one draw of their drawing
+/// may. A node gives its own back when it cuts its outline again, and when it goes.
+using DashesLeft = std::shared_ptr<qreal>;
+
 /// The pen with its dash pattern and dash offset multiplied by the factor.
 QPen withDashesScaled(QPen pen, qreal factor);
 
@@ -12,7 +18,9 @@ QPen withDashesScaled(QPen pen, qreal factor);
 class tyxSvgPathStrokeNode : public tyxSvgPathNode
 {
 public:
-    explicit tyxSvgPathStrokeNode(tyxSvgCache* cache);
+    /// Without `dashesLeft`, only the dashes of each outline are bounded.
+    explicit tyxSvgPathStrokeNode(tyxSvgCache* cache, DashesLeft dashesLeft = nullptr);
+    ~tyxSvgPathStrokeNode() override;
 
     bool isSubtreeBlocked() const override;
     void setPainterPath(const QPainterPath& path) override;
@@ -26,4 +34,6 @@ private:
     QPen m_pen;
     QPen m_pendingPen;
     QPainterPath m_sourcePath;
+    const DashesLeft m_dashesLeft;
+    qreal m_dashesHeld = 0; ///< Taken out of m_dashesLeft by the outline in use.
 };
