@@ -15,6 +15,9 @@ using tyxUtils::setAndNotify;
 
 namespace {
 
+/// The press that a mouse area of this kind is taking at the moment, if any.
+const QMouseEvent* pressTaken = nullptr;
+
 /// Whether the event brings a new press to the window's items.
 bool bringsPress(const QEvent* event)
 {
@@ -63,6 +66,8 @@ void tyxQuickMouseArea::_markPress()
     // The press being delivered came before the filter: it sees only those that follow.
     m_markWindow = window;
     window->installEventFilter(this);
+    if (pressTaken)
+        m_markedPress = Press{pressTaken->timestamp(), pressTaken->button(), pressTaken->screenPos()};
 }
 
 bool tyxQuickMouseArea::takeMark()
@@ -71,12 +76,24 @@ bool tyxQuickMouseArea::takeMark()
         return false;
     m_markWindow->removeEventFilter(this);
     m_markWindow.clear();
+    m_markedPress.reset();
     return true;
+}
+
+bool tyxQuickMouseArea::isMarkedPress(const QEvent* event) const
+{
+    if (!m_markedPress || event->type() != QEvent::MouseButtonPress)
+        return false;
+    const auto* const press = static_cast<const QMouseEvent*>(event);
+    return press->timestamp() == m_markedPress->timestamp && press->button() == m_markedPress->button &&
+           press->screenPos() == m_markedPress->screenPosition;
 }
 
 bool tyxQuickMouseArea::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_markWindow && bringsPress(event))
+    // An item that holds a press back hands it on as a copy, sent to the window again: it is still the
+    // marked press.
+    if (watched == m_markWindow && bringsPress(event) && !isMarkedPress(event))
         takeMark();
     return QQuickMouseArea::eventFilter(watched, event);
 }
@@ -122,7 +139,9 @@ void tyxQuickMouseArea::mousePressEvent(QMouseEvent* event)
     }
 
     const QPointer<QObject> alive(this);
+    const QMouseEvent* const outerPress = std::exchange(pressTaken, event);
     QQuickMouseArea::mousePressEvent(event);
+    pressTaken = outerPress;
     // A press that QML turns down is followed by neither a release nor an ungrab.
     if (alive && !pressed()) {
         endRelativeDrag();

@@ -181,6 +181,35 @@ TYXMainWindow {
             compare(overlays(), open.length)
         }
 
+        // A view that holds a press back hands it on later, once the overlay has gone: the context still knows it
+        // for the press that closed its menu. Each press is held until it reaches the context.
+        function test_rightClicksOnAContextInAViewThatHoldsPressesBack_data() {
+            const context = `TYXContext {
+                width: 80; height: 40
+                TYXContextMenu { content: TYXForegroundLayerMenuContent { width: 160; height: 90 } }
+            }`
+            return [
+                { tag: "in a Flickable", view: `Flickable { contentHeight: 400; ${context} }`,
+                  context: view => view.contentItem.children[0] },
+                { tag: "as the delegate of a ListView", view: `ListView { model: 1; delegate: ${context} }`,
+                  context: view => view.itemAtIndex(0) }
+            ]
+        }
+
+        function test_rightClicksOnAContextInAViewThatHoldsPressesBack(row) {
+            const view = make(row.view.replace("{", "{ x: 60; y: 200; width: 200; height: 100; pressDelay: 200; "))
+            const area = row.context(view)
+            const states = []
+            area.menuOpened.connect(() => states.push("opened"))
+            area.menuClosed.connect(() => states.push("closed"))
+            for (let click = 0; click < 3; ++click) {
+                mousePress(root, 100, 220, Qt.RightButton)
+                until(() => area.pressed)
+                mouseRelease(root, 100, 220, Qt.RightButton)
+            }
+            compare([states, overlays()], [["opened", "closed", "opened"], 1])
+        }
+
         // Items of another window cannot take a press in this one, wherever they lie; what is clicked in their own
         // window is theirs again.
         function test_aRightPressOverTheContextsPlaceInAnotherWindowGoesOn() {
