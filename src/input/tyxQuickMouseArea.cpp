@@ -131,8 +131,10 @@ void tyxQuickMouseArea::mousePressEvent(QMouseEvent* event)
 {
     if (refuseButton(event))
         return;
-    // A mark still held is this press's: the window has taken no other since it was made.
-    m_pressMarked = takeMark();
+    // A mark still held is this press's: the window has taken no other since it was made. Another button
+    // pressed meanwhile goes on the press that is held, and so does its mark.
+    if (!pressed())
+        m_pressMarked = takeMark();
     if (isEnabled() && !pressed() && m_hideCursor != None && event->button() == Qt::LeftButton && window()) {
         event->accept();
         beginRelativeDrag(event);

@@ -15,11 +15,12 @@
 ///
 /// For the controls, not for hosts: an item that a press reaches may mark the press for an area further down
 /// its way. `_markPress()`, called while a press is delivered, marks it for this area; `_pressMarked` is true
-/// from the marked press to its end, if the press reaches the area. A mark that its press does not bring
-/// here goes when the area's window takes its next press: any press that reaches the area comes through that
-/// window, and by then the marked one has reached every item it will reach. A view that holds a press back
-/// sends a copy of it to the window later; when the mark was made in an area of this kind taking the press,
-/// that copy is known by the press's time, button and place, and keeps the mark.
+/// from the marked press to its end, when its last button is let go, if the press reaches the area. A mark
+/// that its press does not bring here goes when the area's window takes its next press: any press that
+/// reaches the area comes through that window, and by then the marked one has reached every item it will
+/// reach. A view that holds a press back sends a copy of it to the window later; when the mark was made in an
+/// area of this kind taking the press, that copy is known by the press's time, button and place, and keeps
+/// the mark.
 class tyxQuickMouseArea : public QQuickMouseArea
 {
     Q_OBJECT

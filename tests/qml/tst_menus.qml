@@ -118,10 +118,16 @@ TYXMainWindow {
         function test_rightClicksOnContextsWithMenus_data() {
             const twice = ["a opened", "a closed"]
             const right = "height: 40; acceptedButtons: Qt.RightButton; "
-            const pressed = (x, end) => () => {
+            const pressed = (x, end, releasedAt) => () => {
                 mousePress(root, x, 220, Qt.RightButton)
                 end()
-                mouseRelease(root, x, 300, Qt.RightButton)
+                mouseRelease(root, x, releasedAt || 300, Qt.RightButton)
+            }
+            const bothHeld = () => {
+                mousePress(root, 100, 220, Qt.RightButton)
+                mousePress(root, 100, 220, Qt.LeftButton)
+                mouseRelease(root, 100, 220, Qt.RightButton)
+                mouseRelease(root, 100, 220, Qt.LeftButton)
             }
             return [
                 { tag: "on one, twice", clicks: [100, 100], log: twice },
@@ -137,6 +143,11 @@ TYXMainWindow {
                 { tag: "on one, then where the other covers it", b: 100, clicks: [80, 120, 120],
                   log: twice.concat("b opened", "b closed") },
                 { tag: "on one that takes the left button", leftButton: true, clicks: [100], log: twice, presses: 1 },
+                { tag: "on one that takes both buttons, with a left click during the right", bothButtons: true,
+                  clicks: [100, pressed(100, () => mouseClick(root, 100, 220), 220), 100],
+                  log: twice.concat("a opened") },
+                { tag: "on one that takes both buttons, with the left held past the right", bothButtons: true,
+                  clicks: [100, bothHeld, 100], log: twice.concat("a opened") },
                 { tag: "on a child that takes the right button", cover: right + "x: 40; width: 40", clicks: [80, 120],
                   log: twice, covered: 1 },
                 { tag: "on a child that takes the left button", cover: "width: 80; height: 40",
@@ -168,6 +179,8 @@ TYXMainWindow {
                 onPressed: { ++presses; mouse.accepted = !turnsDown }
                 ${row.cover || "visible: false"}
             }`, row.over ? undefined : areas.a)
+            if (row.bothButtons)
+                areas.a.openMode = areas.a.openModes.leftButtonClick | areas.a.openModes.rightButtonClick
             if (row.leftButton) {
                 areas.a.openMode = areas.a.openModes.leftButtonClick
                 mouseClick(areas.a)
