@@ -15,6 +15,9 @@ using tyxUtils::setAndNotify;
 
 namespace {
 
+/// The press that a mouse area of this kind is taking at the moment, if any.
+const QMouseEvent* pressTaken = nullptr;
+
 /// Whether the event brings a new press to the window's items.
 bool bringsPress(const QEvent* event)
 {
@@ -63,6 +66,8 @@ void tyxQuickMouseArea::_markPress()
     // The press being delivered came before the filter: it sees only those that follow.
     m_markWindow = window;
     window->installEventFilter(this);
+    if (pressTaken)
+        m_markedPress = Press{pressTaken->timestamp(), pressTaken->button(), pressTaken->screenPos()};
 }
 
 bool tyxQuickMouseArea::takeMark()
@@ -71,12 +76,24 @@ bool tyxQuickMouseArea::takeMark()
         return false;
     m_markWindow->removeEventFilter(this);
     m_markWindow.clear();
+    m_markedPress.reset();
     return true;
+}
+
+bool tyxQuickMouseArea::isMarkedPress(const QEvent* event) const
+{
+    if (!m_markedPress || event->type() != QEvent::MouseButtonPress)
+        return false;
+    const auto* const press = static_cast<const QMouseEvent*>(event);
+    return press->timestamp() == m_markedPress->timestamp && press->button() == m_markedPress->button &&
+           press->screenPos() == m_markedPress->screenPosition;
 }
 
 bool tyxQuickMouseArea::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_markWindow && bringsPress(event))
+    // An item that holds a press back hands it on as a copy, sent to the window again: it is still the
+    // marked press.
+    if (watched == m_markWindow && bringsPress(event) && !isMarkedPress(event))
         takeMark();
     return QQuickMouseArea::eventFilter(watched, event);
 }
@@ -114,15 +131,19 @@ void tyxQuickMouseArea::mousePressEvent(QMouseEvent* event)
 {
     if (refuseButton(event))
         return;
-    // A mark still held is this press's: the window has taken no other since it was made.
-    m_pressMarked = takeMark();
+    // A mark still held is this press's: the window has taken no other since it was made. Another button
+    // pressed meanwhile goes on the press that is held, and so does its mark.
+    if (!pressed())
+        m_pressMarked = takeMark();
     if (isEnabled() && !pressed() && m_hideCursor != None && event->button() == Qt::LeftButton && window()) {
         event->accept();
         beginRelativeDrag(event);
     }
 
     const QPointer<QObject> alive(this);
+    const QMouseEvent* const outerPress = std::exchange(pressTaken, event);
     QQuickMouseArea::mousePressEvent(event);
+    pressTaken = outerPress;
     // A press that QML turns down is followed by neither a release nor an ungrab.
     if (alive && !pressed()) {
         endRelativeDrag();

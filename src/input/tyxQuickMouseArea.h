@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <private/qquickmousearea_p.h>
 
+#include <optional>
+
 /// TYXMouseArea: a MouseArea with a relative drag for knobs and sliders. While the left button is held, each
 /// move reports how far the cursor went from the centre of the screen and puts it back there, so the drag
 /// never meets an edge. Afterwards the cursor returns to where it was pressed, also when the area is
@@ -13,9 +15,12 @@
 ///
 /// For the controls, not for hosts: an item that a press reaches may mark the press for an area further down
 /// its way. `_markPress()`, called while a press is delivered, marks it for this area; `_pressMarked` is true
-/// from the marked press to its end, if the press reaches the area. A mark that its press does not bring
-/// here goes when the area's window takes its next press: any press that reaches the area comes through that
-/// window, and by then the marked one has reached every item it will reach.
+/// from the marked press to its end, when its last button is let go, if the press reaches the area. A mark
+/// that its press does not bring here goes when the area's window takes its next press: any press that
+/// reaches the area comes through that window, and by then the marked one has reached every item it will
+/// reach. A view that holds a press back sends a copy of it to the window later; when the mark was made in an
+/// area of this kind taking the press, that copy is known by the press's time, button and place, and keeps
+/// the mark.
 class tyxQuickMouseArea : public QQuickMouseArea
 {
     Q_OBJECT
@@ -80,6 +85,7 @@ private:
     bool isPressMarked() const { return m_pressMarked; }
     /// Whether a press was marked for the area, which it no longer is.
     bool takeMark();
+    bool isMarkedPress(const QEvent* event) const;
 
     int m_dragAxis = XAxis;
     HideCursor m_hideCursor = None;
@@ -92,5 +98,13 @@ private:
     tyxInput::WindowWatch m_windowWatch;
     /// While a mark waits for its press: the area's window, watched for the next press.
     QPointer<QQuickWindow> m_markWindow;
+    /// What tells the marked press from the next: a copy of it keeps these.
+    struct Press
+    {
+        ulong timestamp;
+        Qt::MouseButton button;
+        QPointF screenPosition;
+    };
+    std::optional<Press> m_markedPress;
     bool m_pressMarked = false;
 };

@@ -118,10 +118,16 @@ TYXMainWindow {
         function test_rightClicksOnContextsWithMenus_data() {
             const twice = ["a opened", "a closed"]
             const right = "height: 40; acceptedButtons: Qt.RightButton; "
-            const pressed = (x, end) => () => {
+            const pressed = (x, end, releasedAt) => () => {
                 mousePress(root, x, 220, Qt.RightButton)
                 end()
-                mouseRelease(root, x, 300, Qt.RightButton)
+                mouseRelease(root, x, releasedAt || 300, Qt.RightButton)
+            }
+            const bothHeld = () => {
+                mousePress(root, 100, 220, Qt.RightButton)
+                mousePress(root, 100, 220, Qt.LeftButton)
+                mouseRelease(root, 100, 220, Qt.RightButton)
+                mouseRelease(root, 100, 220, Qt.LeftButton)
             }
             return [
                 { tag: "on one, twice", clicks: [100, 100], log: twice },
@@ -137,6 +143,11 @@ TYXMainWindow {
                 { tag: "on one, then where the other covers it", b: 100, clicks: [80, 120, 120],
                   log: twice.concat("b opened", "b closed") },
                 { tag: "on one that takes the left button", leftButton: true, clicks: [100], log: twice, presses: 1 },
+                { tag: "on one that takes both buttons, with a left click during the right", bothButtons: true,
+                  clicks: [100, pressed(100, () => mouseClick(root, 100, 220), 220), 100],
+                  log: twice.concat("a opened") },
+                { tag: "on one that takes both buttons, with the left held past the right", bothButtons: true,
+                  clicks: [100, bothHeld, 100], log: twice.concat("a opened") },
                 { tag: "on a child that takes the right button", cover: right + "x: 40; width: 40", clicks: [80, 120],
                   log: twice, covered: 1 },
                 { tag: "on a child that takes the left button", cover: "width: 80; height: 40",
@@ -168,6 +179,8 @@ TYXMainWindow {
                 onPressed: { ++presses; mouse.accepted = !turnsDown }
                 ${row.cover || "visible: false"}
             }`, row.over ? undefined : areas.a)
+            if (row.bothButtons)
+                areas.a.openMode = areas.a.openModes.leftButtonClick | areas.a.openModes.rightButtonClick
             if (row.leftButton) {
                 areas.a.openMode = areas.a.openModes.leftButtonClick
                 mouseClick(areas.a)
@@ -179,6 +192,35 @@ TYXMainWindow {
             const open = Object.keys(areas).filter(name => areas[name].opened)
             compare([log, below.presses, cover.presses], [row.log, row.presses || 0, row.covered || 0])
             compare(overlays(), open.length)
+        }
+
+        // A view that holds a press back hands it on later, once the overlay has gone: the context still knows it
+        // for the press that closed its menu. Each press is held until it reaches the context.
+        function test_rightClicksOnAContextInAViewThatHoldsPressesBack_data() {
+            const context = `TYXContext {
+                width: 80; height: 40
+                TYXContextMenu { content: TYXForegroundLayerMenuContent { width: 160; height: 90 } }
+            }`
+            return [
+                { tag: "in a Flickable", view: `Flickable { contentHeight: 400; ${context} }`,
+                  context: view => view.contentItem.children[0] },
+                { tag: "as the delegate of a ListView", view: `ListView { model: 1; delegate: ${context} }`,
+                  context: view => view.itemAtIndex(0) }
+            ]
+        }
+
+        function test_rightClicksOnAContextInAViewThatHoldsPressesBack(row) {
+            const view = make(row.view.replace("{", "{ x: 60; y: 200; width: 200; height: 100; pressDelay: 200; "))
+            const area = row.context(view)
+            const states = []
+            area.menuOpened.connect(() => states.push("opened"))
+            area.menuClosed.connect(() => states.push("closed"))
+            for (let click = 0; click < 3; ++click) {
+                mousePress(root, 100, 220, Qt.RightButton)
+                until(() => area.pressed)
+                mouseRelease(root, 100, 220, Qt.RightButton)
+            }
+            compare([states, overlays()], [["opened", "closed", "opened"], 1])
         }
 
         // Items of another window cannot take a press in this one, wherever they lie; what is clicked in their own
