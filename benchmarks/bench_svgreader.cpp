@@ -1,3 +1,4 @@
+#include "support/CollidingNames.h"
 #include "support/Ratio.h"
 #include "svg/model/QSvgTinyDocument.h"
 #include "svg/parser/MarkupScan.h"
@@ -89,6 +90,44 @@ void loading(benchmark::State& state)
                      seconds[5] / seconds[0], "at most 0.33");
 }
 
+QByteArray entitiesNamed(const QStringList& names)
+{
+    QByteArray file = "<!DOCTYPE svg [\n";
+    for (const QString& name : names)
+        file += "<!ENTITY " + name.toUtf8() + " 'x'>\n";
+    return file + "]>\n<svg/>\n";
+}
+
+QByteArray groupsNamed(const QStringList& names)
+{
+    QByteArray file = "<svg>\n";
+    for (const QString& name : names)
+        file += "<g id='" + name.toUtf8() + "'/>\n";
+    return file + "</svg>\n";
+}
+
+/// Names that Qt's hash gives one value, against as many of the same lengths that it does not. Such a file is
+/// refused, which should cost no more than reading the plain one.
+void collidingNames(benchmark::State& state)
+{
+    const QStringList entities = tyxtest::collidingNames(20'000);
+    const QStringList ids = tyxtest::collidingNames(40'000);
+    if (entities.isEmpty())
+        qFatal("Neither set of names collides in this Qt");
+    const QByteArray files[] = {entitiesNamed(entities), entitiesNamed(tyxtest::plainNames(entities)),
+                                groupsNamed(ids), groupsNamed(tyxtest::plainNames(ids))};
+    const auto load = [](const QByteArray& file) {
+        std::unique_ptr<tyxsvg::QSvgTinyDocument>(tyxsvg::QSvgTinyDocument::load(file));
+    };
+    const auto seconds = tyxbench::takeTurns(state, {[&] { load(files[0]); }, [&] { load(files[1]); },
+                                                     [&] { load(files[2]); }, [&] { load(files[3]); }});
+    tyxbench::report("SVG reader: 20,000 entities of colliding names / of plain names",
+                     seconds[0] / seconds[1], "at most 1");
+    tyxbench::report("SVG reader: 40,000 groups of colliding ids / of plain ids", seconds[2] / seconds[3],
+                     "at most 1");
+}
+
 } // namespace
 
 BENCHMARK(loading)->Iterations(21);
+BENCHMARK(collidingNames)->Iterations(11);

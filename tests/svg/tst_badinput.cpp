@@ -1,6 +1,7 @@
 #include "Drawing.h"
 #include "WarningLog.h"
 #include "exercise.h"
+#include "support/CollidingNames.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -276,6 +277,29 @@ void addUnreadableEncodings()
         << QString("The file is in an encoding that Qt does not have: x-unknown.");
 }
 
+/// A file that gives each name a place where a table keeps it, one to a line from line 2 on.
+QByteArray naming(const QStringList& names, const QString& place)
+{
+    QString lines;
+    for (const QString& name : names)
+        lines += "\n" + place.arg(name);
+    return (place.startsWith("<!") ? "<!DOCTYPE svg [" + lines + "\n]><svg/>" : "<svg>" + lines + "\n</svg>")
+        .toUtf8();
+}
+
+/// Ids that come of entities: only the reader sees the names.
+QByteArray namingThroughEntities(const QStringList& names)
+{
+    QByteArray declarations;
+    QByteArray elements;
+    for (int i = 0; i < names.size(); ++i) {
+        const QByteArray entityName = "e" + QByteArray::number(i);
+        declarations += entity(entityName, names[i].toUtf8());
+        elements += "\n<g id='&" + entityName + ";'/>";
+    }
+    return inDoctype(declarations, "<svg>" + elements + "\n</svg>");
+}
+
 } // namespace
 
 /// Files that are out to crash the reader, hang it, or fill the memory.
@@ -401,6 +425,50 @@ private slots:
     {
         QFETCH(QByteArray, file);
         QTEST(refusal(file), "reason");
+    }
+
+    /// Names that Qt's hash gives one value under every seed would make each table of them one chain, and
+    /// filling it quadratic. Those that collide on this machine's path are refused; as many names of the same
+    /// lengths load, and so does one name given many times.
+    void namesThatCollideInTheHashAreRefused_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("place"); // %1 is the name
+        const auto row = [](const char* name, int count, const char* place) {
+            QTest::newRow(name) << count << QString(place);
+        };
+        row("ids", 1000, "<g id='%1'/>");
+        row("xml:ids", 1000, "<rect xml:id='%1'/>");
+        row("paint servers", 1000, "<linearGradient id='%1'/>");
+        row("font families", 1000, "<font><font-face font-family='%1'/></font>");
+        row("font names", 1000, "<font><font-face-name name='%1'/></font>");
+        row("entities", 1000, "<!ENTITY %1 'x'>");
+        row("external entities", 1000, "<!ENTITY %1 SYSTEM 'x.xml'>");
+        row("elements given defaults", 100, "<!ATTLIST %1 a CDATA 'x'>"); // the DTD's most
+        row("ids from entities", 1000, "");
+    }
+
+    void namesThatCollideInTheHashAreRefused()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, place);
+        const QStringList colliding = tyxtest::collidingNames(count);
+        QVERIFY2(!colliding.isEmpty(), "Neither set of names collides in this Qt");
+        const auto file = [&](const QStringList& names) {
+            return place.isEmpty() ? namingThroughEntities(names) : naming(names, place);
+        };
+        // The ninth name is on line 10.
+        const QString reason = place.startsWith("<!")
+                                   ? "By line 10, the DTD declares more than 8 names of the same hash value."
+                                   : "The drawing has more than 8 names of the same hash value. (line 10)";
+
+        QCOMPARE(refusal(file(colliding)), reason);
+        QCOMPARE(refusal(file(colliding.mid(0, 8))), QString());
+        QCOMPARE(refusal(file(tyxtest::plainNames(colliding))), QString());
+        QStringList again;
+        while (again.size() < count)
+            again << colliding[again.size() % 8];
+        QCOMPARE(refusal(file(again)), QString());
     }
 
     /// The file is decoded once, and the reader is given those characters and ignores the declaration: had it

@@ -51,6 +51,18 @@ void MarkupScan::refuse(const QString& reason)
         m_refusal = reason;
 }
 
+/// Refuses the file if the name, which goes into a table of the DTD's names, is one too many of its hash
+/// value. The reader keeps the entities in a table of its own, which would collide alike.
+bool MarkupScan::admitName(QStringView name, int declaration)
+{
+    if (m_names.admit(name))
+        return true;
+    refuse(QStringLiteral("By line %1, the DTD declares more than %2 names of the same hash value.")
+               .arg(lineOf(declaration))
+               .arg(NameHashes::kMostNamesOfOneHash));
+    return false;
+}
+
 /// Names end at XML white space, and at the characters of markup that may follow them.
 QStringView MarkupScan::nameAt(int& i) const
 {
@@ -172,6 +184,8 @@ int MarkupScan::entityDeclaration(int at)
         return m_size;
     }
     const QStringView name = nameAt(i);
+    if (!admitName(name, at))
+        return m_size;
     i = skipSpace(i);
     if (i < m_size && isQuote(this->at(i))) {
         const int end = m_text.indexOf(this->at(i), i + 1);
@@ -211,7 +225,7 @@ int MarkupScan::attributeList(int at)
             return m_size;
         }
     }
-    if (defaults > 0)
+    if (defaults > 0 && admitName(element, at))
         m_defaults[element] += defaults;
     return std::min(i + 1, m_size);
 }

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "svg/parser/EntitySizes.h"
+#include "svg/parser/NameHashes.h"
 
 namespace tyxsvg {
 
 /// Looks over the characters of a file before the XML reader is given them, for what would keep the reader
 /// busy or fill the memory: an element with a flood of attributes, which the reader checks for repeated names
 /// in quadratic time; a DTD that defines many attributes, which the reader compares with one another and with
-/// every attribute of the file; and references to entities that stand for more text than a drawing may hold.
+/// every attribute of the file; references to entities that stand for more text than a drawing may hold; and
+/// names that the tables of entities would not tell apart in reasonable time.
 /// The reader replaces references in text, attribute values and the defaults of the DTD before the budget of
 /// the drawing sees any of it.
 ///
@@ -47,6 +49,7 @@ private:
     int skipPast(QLatin1String end, int from) const;
     int lineOf(int position) const;
     void refuse(const QString& reason);
+    bool admitName(QStringView name, int declaration);
 
     int markup(int at);
     int tag(int at);
@@ -64,6 +67,7 @@ private:
     int m_nextAmpersand = -1; ///< of the text, at or after where the last search started
     EntitySizes m_entities;
     QHash<QStringView, int> m_defaults; ///< the attributes that the DTD gives a default, by element name
+    NameHashes m_names;                 ///< of the entities and of the elements that the DTD gives defaults
     int m_definitions = 0;
     qint64 m_fromEntities = 0;
     QString m_refusal;

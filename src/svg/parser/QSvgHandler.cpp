@@ -113,13 +113,24 @@ bool QSvgHandler::startElement(const QString& name, const QXmlStreamAttributes& 
     m_elements.push_back({Handling::Unknown, whitespaceModeOf(element)});
     if (!element.parent && (m_document || name != kRootName))
         return false;
+    if (!admitName(element.id())) // whatever the element is, as its id may name it in a table
+        return false;
 
     if (element.parent && element.parent->isText()) // even an empty run or line has to be laid out
         m_budget.addLetters(1);
     m_elements.back().handling = readElement(name, element);
     if (m_elements.back().handling != Handling::MadeNode)
         m_budget.addCharacters(characterCount(attributes));
-    return isWithinBudget();
+    return isWithinBudget() && !m_reader->hasError(); // a font may have been given one name too many
+}
+
+bool QSvgHandler::admitName(QStringView name)
+{
+    if (m_names.admit(name))
+        return true;
+    m_reader->raiseError(QStringLiteral("The drawing has more than %1 names of the same hash value.")
+                             .arg(NameHashes::kMostNamesOfOneHash));
+    return false;
 }
 
 QSvgText::WhitespaceMode QSvgHandler::whitespaceModeOf(const Element& element) const

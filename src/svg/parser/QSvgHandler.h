@@ -2,6 +2,7 @@
 
 #include "svg/model/QSvgText.h"
 #include "svg/parser/Budget.h"
+#include "svg/parser/NameHashes.h"
 
 #include <QColor>
 #include <QXmlStreamReader>
@@ -39,6 +40,9 @@ public:
     /// holds the same reason as its error.
     const QString& refusal() const { return m_refusal; }
     Budget& budget() { return m_budget; }
+    /// Notes a name that the document may keep in a table: an id, or the family of a font. False, with the
+    /// reader's error raised, if it is one too many of its hash value.
+    bool admitName(QStringView name);
 
     /// What "currentColor" means; every open element holds one place on this stack.
     QColor currentColor() const { return m_colors.empty() ? QColor(Qt::black) : m_colors.back(); }
@@ -94,6 +98,7 @@ private:
     std::vector<QColor> m_colors;
     QSvgRefCounter<QSvgStyleProperty> m_style; ///< The gradient or font that stops and glyphs are added to.
     Budget m_budget;
+    NameHashes m_names;
     LengthType m_defaultUnit = Pixels;
     int m_animationEnd = 0;
 };

@@ -13,9 +13,9 @@ QSvgFontStyle* asFont(QSvgStyleProperty* style)
 }
 
 /// The font becomes known by each name it is given, unless an earlier font has that name.
-void nameFont(const QSvgFontStyle* style, QStringView family)
+void nameFont(const QSvgFontStyle* style, QStringView family, const Element& element)
 {
-    if (family.isEmpty())
+    if (family.isEmpty() || !element.handler->admitName(family))
         return;
     QSvgFont* font = style->svgFont();
     font->setFamilyName(family.toString());
@@ -31,7 +31,7 @@ PropertyPointer readFont(const Element& element)
     if (!document)
         return nullptr;
     auto* style = new QSvgFontStyle(new QSvgFont(element.number("horiz-adv-x")), document);
-    nameFont(style, element.id());
+    nameFont(style, element.id(), element);
     return style;
 }
 
@@ -41,7 +41,7 @@ bool readFontFace(QSvgStyleProperty* style, const Element& element)
     if (!font)
         return false;
     font->svgFont()->setUnitsPerEm(element.number("units-per-em"));
-    nameFont(font, element.text("font-family"));
+    nameFont(font, element.text("font-family"), element);
     return true;
 }
 
@@ -50,7 +50,7 @@ bool readFontFaceName(QSvgStyleProperty* style, const Element& element)
     const QSvgFontStyle* font = asFont(style);
     if (!font)
         return false;
-    nameFont(font, element.text("name"));
+    nameFont(font, element.text("name"), element);
     return true;
 }
 

@@ -1,0 +1,139 @@
+#include "support/CollidingNames.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+
+#include <array>
+#include <vector>
+
+namespace tyxtest {
+namespace {
+
+constexpr int kPlaces = 56; ///< leaves at least 24 dimensions of kernel to the 32 bits of the CRC
+constexpr char16_t kLetters[2] = {u'a', u'b'};
+
+/// The CRC32C of the bytes from 0, without the inversions around it: linear in the bytes.
+quint32 crc32c(const QByteArray& bytes)
+{
+    quint32 crc = 0;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc & 1 ? (crc >> 1) ^ 0x82f63b78u : crc >> 1;
+    }
+    return crc;
+}
+
+/// What turning the letter of one place into the other does to the CRC of the name's UTF-16 bytes.
+quint32 changeOfPlace(int place)
+{
+    QByteArray difference(2 * kPlaces, '\0');
+    difference[2 * place] = char(kLetters[0] ^ kLetters[1]); // the low byte, first in memory
+    return crc32c(difference);
+}
+
+/// Sets of places whose changes cancel out, as bit masks: a basis of the kernel, by Gaussian elimination
+/// over GF(2) of the 32-bit changes.
+std::vector<quint64> kernel()
+{
+    struct Row
+    {
+        quint32 change;
+        quint64 places;
+    };
+    std::array<Row, 32> pivots{}; // by the highest bit of the change
+    std::vector<quint64> basis;
+    for (int place = 0; place < kPlaces; ++place) {
+        Row row{changeOfPlace(place), quint64(1) << place};
+        for (int bit = 31; bit >= 0 && row.change; --bit) {
+            if (!(row.change >> bit & 1))
+                continue;
+            if (!pivots[size_t(bit)].places) {
+                pivots[size_t(bit)] = row;
+                row.change = 0;
+                row.places = 0;
+            } else {
+                row.change ^= pivots[size_t(bit)].change;
+                row.places ^= pivots[size_t(bit)].places;
+            }
+        }
+        if (row.places)
+            basis.push_back(row.places);
+    }
+    return basis;
+}
+
+uint hashOf(const QString& name)
+{
+    return qHash(name, uint(qGlobalQHashSeed()));
+}
+
+bool allCollide(const QStringList& names)
+{
+    return std::all_of(names.begin(), names.end(),
+                       [&](const QString& name) { return hashOf(name) == hashOf(names.first()); });
+}
+
+} // namespace
+
+QStringList namesCollidingInCrc(int count)
+{
+    const std::vector<quint64> basis = kernel();
+    Q_ASSERT(count <= 1 << std::min<size_t>(basis.size(), 30));
+    QStringList names;
+    for (int i = 0; i < count; ++i) {
+        quint64 places = 0;
+        for (size_t vector = 0; vector < basis.size(); ++vector) {
+            if (i >> vector & 1)
+                places ^= basis[vector];
+        }
+        QString name(kPlaces, QChar(kLetters[0]));
+        for (int place = 0; place < kPlaces; ++place)
+            name[place] = QChar(kLetters[places >> place & 1]);
+        names << name;
+    }
+    return names;
+}
+
+QStringList namesCollidingInSums(int count)
+{
+    int blocks = 1;
+    while (1 << blocks < count)
+        ++blocks;
+    QStringList names;
+    for (int i = 0; i < count; ++i) {
+        QString name;
+        for (int block = 0; block < blocks; ++block)
+            name += i >> block & 1 ? "BB" : "Aa";
+        names << name;
+    }
+    return names;
+}
+
+QStringList collidingNames(int count)
+{
+    for (const QStringList& names : {namesCollidingInCrc(count), namesCollidingInSums(count)}) {
+        if (allCollide(names))
+            return names;
+    }
+    return {};
+}
+
+QStringList plainNames(const QStringList& names)
+{
+    QSet<uint> hashes;
+    QStringList plain;
+    for (int i = 0; plain.size() < names.size(); ++i) {
+        const int length = names[plain.size()].size();
+        const QString name = "n" + QString::number(i).rightJustified(length - 1, u'0');
+        if (!hashes.contains(hashOf(name))) {
+            hashes.insert(hashOf(name));
+            plain << name;
+        }
+    }
+    return plain;
+}
+
+} // namespace tyxtest
