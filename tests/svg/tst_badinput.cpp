@@ -352,6 +352,36 @@ void addEntityCosts()
         << inDoctype("<!ATTLIST rect d CDATA 'x'>" + inEntity("e", rect(100)), "<svg>\n&e;</svg>") << crowded;
 }
 
+/// Bytes that are no characters in the encoding of the file.
+void addWrongEncodings()
+{
+    const auto wrong = [](int line) {
+        return QString("Encountered incorrectly encoded content. (line %1)").arg(line);
+    };
+    const auto inText = [](const QByteArray& bytes) { return "<svg><text>a" + bytes + "b</text></svg>"; };
+    QTest::newRow("a byte that begins nothing") << inText("\xff") << wrong(1);
+    QTest::newRow("a continuation alone") << inText("\x80") << wrong(1);
+    QTest::newRow("an overlong form") << inText("\xc0\xaf") << wrong(1);
+    QTest::newRow("a surrogate") << inText("\xed\xa0\x80") << wrong(1);
+    QTest::newRow("beyond U+10FFFF") << inText("\xf4\x90\x80\x80") << wrong(1);
+    QTest::newRow("a sequence cut short") << inText("\xc3") << wrong(1);
+    QTest::newRow("in a comment") << QByteArray("<svg>\r\n<!-- \xff --></svg>") << wrong(2);
+    QTest::newRow("declared UTF-8") << "<?xml version='1.0' encoding='UTF-8'?>" + inText("\xff") << wrong(1);
+    QTest::newRow("past the first piece")
+        << "<svg>\n<!--" + QByteArray(100'000, ' ') + "-->\r<text>\xef\xbf\xbd\xff</text></svg>" << wrong(3);
+
+    // As the reader read them: a sequence cut short at the very end is left out, and a lone surrogate of
+    // UTF-16 is taken for a character.
+    QTest::newRow("a sequence cut short at the end") << QByteArray("<svg/>\xc3") << QString();
+    QString lone = "<svg><text>a" + QString(QChar(0xd800)) + "b" + QString(QChar(0xdc00)) + "</text></svg>";
+    for (const char* encoding : {"UTF-16LE", "UTF-16BE"}) {
+        QTextCodec::ConverterState withoutMark(QTextCodec::IgnoreHeader);
+        QTest::newRow(qPrintable(QString("lone surrogates in ") + encoding))
+            << QTextCodec::codecForName(encoding)->fromUnicode(lone.constData(), lone.size(), &withoutMark)
+            << QString();
+    }
+}
+
 } // namespace
 
 /// Files that are out to crash the reader, hang it, or fill the memory.
@@ -492,6 +522,39 @@ private slots:
     {
         QFETCH(QByteArray, file);
         QTEST(refusal(file), "reason");
+    }
+
+    /// Wherever they stand, and whether read from a file, a pipe or memory.
+    void wronglyEncodedBytesAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("reason");
+        addWrongEncodings();
+    }
+
+    void wronglyEncodedBytesAreRefused()
+    {
+        QFETCH(QByteArray, file);
+        QTEST(refusal(file), "reason");
+    }
+
+    /// The bytes of a pipe are counted, not only its characters: in UTF-7, "+A-" is no character at all.
+    void anEndlessPipeIsCutOff()
+    {
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("pipe");
+        QCOMPARE(mkfifo(qPrintable(path), 0600), 0);
+        std::thread writer([&] {
+            QFile pipe(path);
+            if (!pipe.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+                return;
+            pipe.write("<?xml version='1.0' encoding='UTF-7'?>");
+            const QByteArray nothing = QByteArray("+A-").repeated(65'536);
+            while (pipe.write(nothing) == nothing.size()) { // until the load closes the pipe
+            }
+        });
+        QCOMPARE(reasonLoading(path), QString("The file has more than 256000000 bytes."));
+        writer.join();
     }
 
     /// The file is decoded once, and the reader is given those characters and ignores the declaration: had it

@@ -1,5 +1,7 @@
 #include "svg/parser/MarkupScan.h"
 
+#include "svg/parser/SourceText.h"
+
 namespace tyxsvg {
 namespace {
 
@@ -50,10 +52,7 @@ int MarkupScan::skipPast(QLatin1String end, int from) const
 /// Counts the lines as the reader does, with each of "\n", "\r\n" and "\r" ending one.
 int MarkupScan::lineOf(int position) const
 {
-    int line = 1;
-    for (int i = 0; i < position; ++i)
-        line += at(i) == u'\n' || (at(i) == u'\r' && (i + 1 == m_size || at(i + 1) != u'\n'));
-    return line;
+    return SourceText::lineAt(m_text, position);
 }
 
 void MarkupScan::refuse(const QString& reason)

@@ -38,6 +38,8 @@ public:
     /// Why the input was refused before the reader was given any of it; empty if it was not. The reader then
     /// holds the same reason as its error.
     const QString& refusal() const { return m_refusal; }
+    /// The line that the refusal stands on, if it does not say so itself; 0 otherwise.
+    int refusalLine() const { return m_refusalLine; }
     Budget& budget() { return m_budget; }
 
     /// What "currentColor" means; every open element holds one place on this stack.
@@ -87,6 +89,7 @@ private:
     std::unique_ptr<QXmlStreamReader> m_ownReader;
     QXmlStreamReader* m_reader;
     QString m_refusal;
+    int m_refusalLine = 0;
     QSvgTinyDocument* m_document = nullptr;
 
     std::vector<OpenElement> m_elements;
