@@ -6,10 +6,10 @@ namespace tyxsvg {
 
 /// Looks over the characters of a file before the XML reader is given them, for what would keep the reader
 /// busy or fill the memory: an element with a flood of attributes, which the reader checks for repeated names
-/// in quadratic time; a DTD that defines many attributes, which the reader compares with one another and with
-/// every attribute of the file; and references to entities that stand for more text than a drawing may hold.
-/// The reader replaces references in text, attribute values and the defaults of the DTD before the budget of
-/// the drawing sees any of it.
+/// in quadratic time, also one that comes of an entity; a DTD that defines many attributes, which the reader
+/// compares with one another and with every attribute of the file, or declares a flood of entities; and
+/// references to entities that stand for many times the text of the file. The reader replaces references in
+/// text, attribute values and the defaults of the DTD before the budget of the drawing sees any of it.
 ///
 /// It knows as much of XML as it takes to tell tags, text and attribute values from comments, character
 /// data, processing instructions and the declarations of the DTD, and it takes time linear in the text.
@@ -17,8 +17,8 @@ class MarkupScan
 {
 public:
     /// Of one element, counting the defaults that the DTD gives it. The reader compares each attribute with
-    /// those before it: an element of this many costs it about four times what elements of a few do over the
-    /// same characters.
+    /// those before it: elements of this many cost a load three to four times what elements of ten do over
+    /// the same characters, where real ones have a few dozen.
     static constexpr int kMostAttributes = 100;
     /// In the DTD. The reader looks through all of them for every attribute and every element of the file.
     static constexpr int kMostAttributeDefinitions = 100;
