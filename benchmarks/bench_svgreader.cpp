@@ -40,6 +40,53 @@ QByteArray artwork(int bytes)
     return file + "</svg>\n";
 }
 
+/// The artwork with `head` in front of its elements, to `bytes` in all.
+QByteArray after(const QByteArray& head, int bytes)
+{
+    const QByteArray art = artwork(bytes - head.size());
+    const int body = art.indexOf('\n') + 1;
+    return art.left(body) + head + art.mid(body);
+}
+
+/// References to an entity of squares, as many as the scan lets the file's characters stand for.
+QByteArray mostFromEntities(int bytes)
+{
+    const QByteArray squares = QByteArray("<rect width='1' height='1'/>").repeated(146);
+    const qint64 most = tyxsvg::MarkupScan::kEntityGrowth * bytes + tyxsvg::MarkupScan::kEntityAllowance;
+    const QByteArray file = after(QByteArray("&e;").repeated(int(most / squares.size()) - 1), bytes);
+    return "<!DOCTYPE svg [<!ENTITY e \"" + squares + "\">]>" + file;
+}
+
+/// Elements of the most attributes that the scan lets through, with prefixed names, which the reader's check
+/// for repeated names takes longest over.
+QByteArray elementsOf(int attributes, int bytes)
+{
+    QByteArray element = "<g";
+    for (int i = 0; i < attributes; ++i)
+        element += ' ' + QByteArray(1, char('a' + i / 26 % 26)) + char('a' + i % 26) + ':' +
+                   char('a' + i / 676) + "=''";
+    element += "/>\n";
+    return "<svg>\n" + element.repeated(bytes / element.size()) + "</svg>\n";
+}
+
+/// The most entity declarations that the scan lets through, and a drawing of nothing.
+QByteArray mostEntities()
+{
+    QByteArray declarations;
+    for (int i = 0; i < tyxsvg::MarkupScan::kMostEntities; ++i)
+        declarations += "<!ENTITY e" + QByteArray::number(i) + " 'e'>";
+    return "<!DOCTYPE svg [" + declarations + "]><svg/>";
+}
+
+/// One attribute whose type lists many values.
+QByteArray longEnumeration(int bytes)
+{
+    QByteArray values;
+    for (int i = 0; values.size() < bytes; ++i)
+        values += "v" + QByteArray::number(i) + '|';
+    return "<!DOCTYPE svg [<!ATTLIST g a (" + values + "v) #IMPLIED>]><svg/>";
+}
+
 void readXmlOnly(const QByteArray& file)
 {
     QBuffer buffer;
@@ -127,7 +174,43 @@ void collidingNames(benchmark::State& state)
                      "at most 1");
 }
 
+/// Files made to cost the most within the scan's limits, against plain files of the same size.
+void worstFiles(benchmark::State& state)
+{
+    mallopt(M_TRIM_THRESHOLD, 512 * kMegabyte);
+    const int size = 2 * kMegabyte;
+    const QByteArray paths = artwork(size);
+    const QByteArray entities = mostFromEntities(size);
+    const QByteArray squares =
+        "<svg>" + QByteArray("<rect width='1' height='1'/>").repeated(size / 28) + "</svg>";
+    const QByteArray declarations = mostEntities();
+    const QByteArray fewPaths = artwork(declarations.size());
+    const QByteArray attributes = elementsOf(tyxsvg::MarkupScan::kMostAttributes, size);
+    const QByteArray fewAttributes = elementsOf(10, size);
+    const QByteArray enumeration = longEnumeration(size);
+    const auto load = [](const QByteArray& file) {
+        if (!std::unique_ptr<tyxsvg::QSvgTinyDocument>(tyxsvg::QSvgTinyDocument::load(file)))
+            qFatal("The drawing does not load");
+    };
+
+    const auto seconds =
+        tyxbench::takeTurns(state, {[&] { load(paths); }, [&] { load(entities); }, [&] { load(squares); },
+                                    [&] { load(declarations); }, [&] { load(fewPaths); },
+                                    [&] { load(fewAttributes); }, [&] { load(attributes); },
+                                    [&] { readXmlOnly(enumeration); }, [&] { decodeAndScan(enumeration); }});
+    tyxbench::report("SVG reader: 2 MB whose entities stand for the most squares / 2 MB of squares",
+                     seconds[1] / seconds[2], "at most 6");
+    tyxbench::report("SVG reader: the same / 2 MB of paths", seconds[1] / seconds[0], "at most 12");
+    tyxbench::report("SVG reader: the most entity declarations / paths of the same size",
+                     seconds[3] / seconds[4], "at most 3");
+    tyxbench::report("SVG reader: 2 MB of elements of the most attributes / of 10", seconds[6] / seconds[5],
+                     "at most 5");
+    tyxbench::report("SVG reader: decoding and scanning a 2 MB attribute type / a bare XML pass",
+                     seconds[8] / seconds[7], "at most 0.5");
+}
+
 } // namespace
 
 BENCHMARK(loading)->Iterations(21);
 BENCHMARK(collidingNames)->Iterations(11);
+BENCHMARK(worstFiles)->Iterations(9);

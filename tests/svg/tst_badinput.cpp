@@ -111,6 +111,17 @@ QByteArray entity(const QByteArray& name, const QByteArray& value)
     return "<!ENTITY " + name + " '" + value + "'>";
 }
 
+/// The reason for a file whose references stand for more than its size allows.
+QString tooMuchFromEntities(const QByteArray& file)
+{
+    const int characters = QString::fromUtf8(file).size();
+    return QString(
+               "The XML entities that the file refers to stand for more than %1 characters in all: 4 times "
+               "the file's %2, and 1000000 more.")
+        .arg(4 * qint64(characters) + 1'000'000)
+        .arg(characters);
+}
+
 /// A few letters that only a right decoding draws right.
 QByteArray letters(const QString& text, const char* codecName = "UTF-8", const QString& prolog = {})
 {
@@ -134,15 +145,15 @@ QImage pictureOf(const QByteArray& contents)
 /// Elements of more attributes than the reader checks for repeated names in reasonable time.
 void addAttributeFloods()
 {
-    const QString tooMany = "An element on line 2 has more than 1000 attributes.";
+    const QString tooMany = "An element on line 2 has more than 100 attributes.";
     const auto inRect = [](const QByteArray& attributes, const QByteArray& prolog = {}) {
         return prolog + "<svg>\n<rect " + attributes + "/>\n</svg>";
     };
-    QTest::newRow("most") << inRect(uniqueAttributes(1000)) << QString();
-    QTest::newRow("too many") << inRect(uniqueAttributes(1001)) << tooMany;
-    QTest::newRow("a value holding >") << inRect("class='>' " + uniqueAttributes(1000)) << tooMany;
+    QTest::newRow("most") << inRect(uniqueAttributes(100)) << QString();
+    QTest::newRow("too many") << inRect(uniqueAttributes(101)) << tooMany;
+    QTest::newRow("a value holding >") << inRect("class='>' " + uniqueAttributes(100)) << tooMany;
     QTest::newRow("behind an instruction that names an encoding")
-        << inRect(uniqueAttributes(1001), "<?xml-stylesheet encoding=\"UTF-16\"?>") << tooMany;
+        << inRect(uniqueAttributes(101), "<?xml-stylesheet encoding=\"UTF-16\"?>") << tooMany;
 
     // The reader gives an element the defaults of the DTD that it lacks, and looks through all
     // definitions for every element and every attribute.
@@ -153,9 +164,9 @@ void addAttributeFloods()
         return definitions;
     };
     QTest::newRow("most, with defaults")
-        << inDoctype(defaults(100), inRect(uniqueAttributes(900))) << QString();
+        << inDoctype(defaults(60), inRect(uniqueAttributes(40))) << QString();
     QTest::newRow("too many, with defaults")
-        << inDoctype(defaults(100), inRect(uniqueAttributes(901))) << tooMany;
+        << inDoctype(defaults(60), inRect(uniqueAttributes(41))) << tooMany;
     const QByteArray threeKinds = "<!ATTLIST g a0 ID #REQUIRED a1 CDATA #IMPLIED a2 CDATA #FIXED 'x'>";
     QTest::newRow("most definitions") << inDoctype(threeKinds + defaults(97), "<svg/>") << QString();
     QTest::newRow("too many definitions")
@@ -182,8 +193,6 @@ void addEntities()
         QTest::newRow(name) << inDoctype(declarations, svg) << QString(reason);
     };
     const char* tooLong = "An XML entity referred to on line 1 stands for more than 4096 characters.";
-    const char* tooMuch =
-        "The XML entities that the file refers to stand for more than 16000000 characters in all.";
     // Each stands for ten of the one before: a3 for 10,000 characters.
     QByteArray tenThousand = entity("a0", "0123456789");
     for (int i = 1; i <= 3; ++i) {
@@ -208,8 +217,8 @@ void addEntities()
     row("parameter entity", "<!ENTITY % p '<!ENTITY e \"e\">'> %p;", "<svg class='&e;'/>",
         "The DTD declares a parameter entity on line 1.");
     row("short, referred to often", entity("e", QByteArray(40, 'a')), references("&e;&amp;", 10000));
-    row("long, referred to just too often", entity("e", QByteArray(4000, 'a')), references("&e;", 4001),
-        tooMuch);
+    const QByteArray often = inDoctype(entity("e", QByteArray(4000, 'a')), references("&e;", 4001));
+    QTest::newRow("long, referred to often") << often << tooMuchFromEntities(often);
 
     // Only what a reference is replaced with counts.
     row("long, referred to by nothing", entity("e", justTooLong), "<svg/>");
@@ -232,8 +241,10 @@ void addEntities()
             << inDoctype(entity(name, justTooLong), "<svg class='&" + name + ";'/>") << QString(tooLong);
     }
     const QByteArray spaced = QString("a\u3000b").toUtf8();
-    row("a name holding U+3000, referred to just too often", entity(spaced, QByteArray(4000, 'x')),
-        "<svg><g>" + ("&" + spaced + ";").repeated(4001) + "</g></svg>", tooMuch);
+    const QByteArray spacedOften = inDoctype(entity(spaced, QByteArray(4000, 'x')),
+                                             "<svg><g>" + ("&" + spaced + ";").repeated(4001) + "</g></svg>");
+    QTest::newRow("a name holding U+3000, referred to often")
+        << spacedOften << tooMuchFromEntities(spacedOften);
 
     const QString beyond = "<!DOCTYPE svg [" + tenThousand + "]><svg class='&a3;'/>";
     QTest::newRow("in UTF-16") << QTextCodec::codecForName("UTF-16")->fromUnicode(beyond) << QString(tooLong);
@@ -253,10 +264,10 @@ void addInputsMadeToSlowTheScan()
         << "<svg>" + QByteArray("<x a=''/>").repeated(size / 9) + "<x a='&amp;'/></svg>" << QString();
 
     QByteArray chain;
-    for (int i = 0; i < 100'000; ++i)
+    for (int i = 0; i < 9'999; ++i)
         chain += entity("e" + QByteArray::number(i), "&e" + QByteArray::number(i + 1) + ";");
-    QTest::newRow("a chain of entities")
-        << inDoctype(chain + entity("e100000", "x"), "<svg class='&e0;'/>") << QString();
+    QTest::newRow("a chain of the most entities")
+        << inDoctype(chain + entity("e9999", "x"), "<svg class='&e0;'/>") << QString();
 }
 
 /// Files that the reader would read in another encoding than the one that their declaration names.
@@ -298,6 +309,101 @@ QByteArray namingThroughEntities(const QStringList& names)
         elements += "\n<g id='&" + entityName + ";'/>";
     }
     return inDoctype(declarations, "<svg>" + elements + "\n</svg>");
+}
+
+/// Files that the scan refuses or lets through for what their entities cost the reader.
+void addEntityCosts()
+{
+    // A drawing tool writes each path's style as an entity: 195,000 paths in 7.5 MB stand for 16.4 million
+    // characters. It loads without the styles, as there is no style attribute.
+    QByteArray styles, paths;
+    for (int i = 0; i < 10; ++i) {
+        styles += "\t<!ENTITY st" + QByteArray::number(i) + " \"fill:none;stroke:#00000" +
+                  QByteArray::number(i) +
+                  ";stroke-width:0.5;stroke-linecap:round;stroke-linejoin:round;\">\n";
+    }
+    for (int i = 0; i < 195'000; ++i) {
+        paths += "<path style=\"&st" + QByteArray::number(i % 10) + ";\" d=\"M" +
+                 QByteArray::number(i % 800) + " 9l5 6\"/>\n";
+    }
+    QTest::newRow("a style entity to each path")
+        << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.0//EN\" "
+           "\"http://www.w3.org/TR/2001/REC-SVG-20010904/DTD/svg10.dtd\" [\n\t<!ENTITY ns_svg "
+           "\"http://www.w3.org/2000/svg\">\n" +
+               styles + "]>\n<svg xmlns=\"&ns_svg;\" viewBox=\"0 0 800 600\">\n" + paths + "</svg>\n"
+        << QString();
+
+    // 146 squares referred to 3,700 times in 16 KB would be 540,000 squares.
+    const QByteArray squares =
+        inDoctype(entity("e", QByteArray("<rect width=\"1\" height=\"1\"/>").repeated(146)),
+                  "<svg>" + QByteArray("&e;").repeated(3700) + "</svg>");
+    QTest::newRow("a small file that grows a thousandfold") << squares << tooMuchFromEntities(squares);
+
+    // Each reference to a stands for 4,000 characters more than four times the three that it takes: the
+    // most references that keep within the bound, and one more.
+    const auto growing = [](int references) {
+        return inDoctype(entity("a", QByteArray(4012, 'x')),
+                         "<svg>" + QByteArray("&a;").repeated(references) + "</svg>");
+    };
+    const int most = int((4 * qint64(growing(0).size()) + 1'000'000) / 4000);
+    QTest::newRow("most from entities") << growing(most) << QString();
+    QTest::newRow("too much from entities") << growing(most + 1) << tooMuchFromEntities(growing(most + 1));
+
+    QByteArray declarations;
+    for (int i = 1; i <= 10'000; ++i)
+        declarations += entity("e" + QByteArray::number(i), "e");
+    QTest::newRow("most entities") << inDoctype(declarations, "<svg class='&e10000;'/>") << QString();
+    QTest::newRow("too many entities") << inDoctype(declarations + "\n" + entity("f", "f"), "<svg/>")
+                                       << QString("By line 2, the DTD declares more than 10000 entities.");
+
+    // An element that comes of an entity has its attributes counted as one in the file.
+    const auto inEntity = [](const QByteArray& name, const QByteArray& value) {
+        return "<!ENTITY " + name + " \"" + value + "\">";
+    };
+    const auto rect = [](int attributes) { return "<rect" + uniqueAttributes(attributes) + "/>"; };
+    const QString crowded =
+        "An element of the XML entity referred to on line 2 has more than 100 attributes.";
+    QTest::newRow("most attributes in an entity")
+        << inDoctype(inEntity("e", rect(100)), "<svg>\n&e;</svg>") << QString();
+    QTest::newRow("too many attributes in an entity")
+        << inDoctype(inEntity("e", rect(101)), "<svg>\n&e;</svg>") << crowded;
+    QTest::newRow("too many attributes in an entity, through a character reference")
+        << inDoctype(inEntity("e", "&#60;" + rect(101).mid(1)), "<svg>\n&e;</svg>") << crowded;
+    QTest::newRow("too many attributes in an entity that another refers to")
+        << inDoctype(inEntity("e", rect(101)) + inEntity("f", "<g>&e;</g>"), "<svg>\n&f;&f;</svg>")
+        << crowded;
+    QTest::newRow("too many attributes in an entity, with defaults")
+        << inDoctype("<!ATTLIST rect d CDATA 'x'>" + inEntity("e", rect(100)), "<svg>\n&e;</svg>") << crowded;
+}
+
+/// Bytes that are no characters in the encoding of the file.
+void addWrongEncodings()
+{
+    const auto wrong = [](int line) {
+        return QString("Encountered incorrectly encoded content. (line %1)").arg(line);
+    };
+    const auto inText = [](const QByteArray& bytes) { return "<svg><text>a" + bytes + "b</text></svg>"; };
+    QTest::newRow("a byte that begins nothing") << inText("\xff") << wrong(1);
+    QTest::newRow("a continuation alone") << inText("\x80") << wrong(1);
+    QTest::newRow("an overlong form") << inText("\xc0\xaf") << wrong(1);
+    QTest::newRow("a surrogate") << inText("\xed\xa0\x80") << wrong(1);
+    QTest::newRow("beyond U+10FFFF") << inText("\xf4\x90\x80\x80") << wrong(1);
+    QTest::newRow("a sequence cut short") << inText("\xc3") << wrong(1);
+    QTest::newRow("in a comment") << QByteArray("<svg>\r\n<!-- \xff --></svg>") << wrong(2);
+    QTest::newRow("declared UTF-8") << "<?xml version='1.0' encoding='UTF-8'?>" + inText("\xff") << wrong(1);
+    QTest::newRow("past the first piece")
+        << "<svg>\n<!--" + QByteArray(100'000, ' ') + "-->\r<text>\xef\xbf\xbd\xff</text></svg>" << wrong(3);
+
+    // As the reader read them: a sequence cut short at the very end is left out, and a lone surrogate of
+    // UTF-16 is taken for a character.
+    QTest::newRow("a sequence cut short at the end") << QByteArray("<svg/>\xc3") << QString();
+    QString lone = "<svg><text>a" + QString(QChar(0xd800)) + "b" + QString(QChar(0xdc00)) + "</text></svg>";
+    for (const char* encoding : {"UTF-16LE", "UTF-16BE"}) {
+        QTextCodec::ConverterState withoutMark(QTextCodec::IgnoreHeader);
+        QTest::newRow(qPrintable(QString("lone surrogates in ") + encoding))
+            << QTextCodec::codecForName(encoding)->fromUnicode(lone.constData(), lone.size(), &withoutMark)
+            << QString();
+    }
 }
 
 } // namespace
@@ -469,6 +575,54 @@ private slots:
         while (again.size() < count)
             again << colliding[again.size() % 8];
         QCOMPARE(refusal(file(again)), QString());
+    }
+
+    /// What references stand for, how many entities there are and the elements of their text are bounded by
+    /// what a file of a few times the size would cost the reader.
+    void entitiesAreBoundedByTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("reason");
+        addEntityCosts();
+    }
+
+    void entitiesAreBoundedByTheFile()
+    {
+        QFETCH(QByteArray, file);
+        QTEST(refusal(file), "reason");
+    }
+
+    /// Wherever they stand, and whether read from a file, a pipe or memory.
+    void wronglyEncodedBytesAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("reason");
+        addWrongEncodings();
+    }
+
+    void wronglyEncodedBytesAreRefused()
+    {
+        QFETCH(QByteArray, file);
+        QTEST(refusal(file), "reason");
+    }
+
+    /// The bytes of a pipe are counted, not only its characters: in UTF-7, "+A-" is no character at all.
+    void anEndlessPipeIsCutOff()
+    {
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("pipe");
+        QCOMPARE(mkfifo(qPrintable(path), 0600), 0);
+        std::thread writer([&] {
+            QFile pipe(path);
+            if (!pipe.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+                return;
+            pipe.write("<?xml version='1.0' encoding='UTF-7'?>");
+            const QByteArray nothing = QByteArray("+A-").repeated(65'536);
+            while (pipe.write(nothing) == nothing.size()) { // until the load closes the pipe
+            }
+        });
+        QCOMPARE(reasonLoading(path), QString("The file has more than 256000000 bytes."));
+        writer.join();
     }
 
     /// The file is decoded once, and the reader is given those characters and ignores the declaration: had it

@@ -135,7 +135,7 @@ QString EntitySizes::valueOf(const Entity& entity) const
     return replaceCharacterReferences(QStringView(m_text).mid(entity.from, entity.to - entity.from));
 }
 
-EntitySizes::Expansion EntitySizes::measure() const
+EntitySizes::Expansion EntitySizes::measure(const Visitor& visit) const
 {
     std::vector<qint64> sizes(m_entities.size(), kUnmeasured);
     Expansion expansion;
@@ -143,7 +143,7 @@ EntitySizes::Expansion EntitySizes::measure() const
         const Entity& entity = m_entities[i];
         if (entity.references == 0) // what nothing refers to stands for nothing
             continue;
-        const qint64 size = measure(int(i), sizes);
+        const qint64 size = measure(int(i), sizes, visit, entity.firstReference);
         expansion.characters = sum(expansion.characters, product(size, entity.references));
         if (size > expansion.longest) {
             expansion.longest = size;
@@ -156,7 +156,8 @@ EntitySizes::Expansion EntitySizes::measure() const
 /// Walks the references with a stack of its own: a chain of entities may be as long as the file. Counts every
 /// reference in a value, also one in a comment there, which the reader replaces where the value is that of an
 /// attribute.
-qint64 EntitySizes::measure(int entity, std::vector<qint64>& sizes) const
+qint64 EntitySizes::measure(int entity, std::vector<qint64>& sizes, const Visitor& visit,
+                            int referredAt) const
 {
     struct Measuring
     {
@@ -170,6 +171,7 @@ qint64 EntitySizes::measure(int entity, std::vector<qint64>& sizes) const
     const auto enter = [&](int next) {
         sizes[size_t(next)] = kMeasuring;
         stack.push_back({next, valueOf(m_entities[size_t(next)]), 0, 0});
+        visit(stack.back().value, referredAt);
     };
     enter(entity);
     qint64 size = 0;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <vector>
 
 namespace tyxsvg {
@@ -49,7 +50,10 @@ public:
     /// stays as it is written, or the reader refuses it.
     void refer(QStringView name, int position);
 
-    Expansion measure() const;
+    /// Gives each value that a reference of the file leads to, as the reader keeps it, with where the first
+    /// such reference stands.
+    using Visitor = std::function<void(const QString& value, int referredAt)>;
+    Expansion measure(const Visitor& visit) const;
 
 private:
     struct Entity
@@ -61,7 +65,7 @@ private:
     };
 
     void add(QStringView name, int from, int to);
-    qint64 measure(int entity, std::vector<qint64>& sizes) const;
+    qint64 measure(int entity, std::vector<qint64>& sizes, const Visitor& visit, int referredAt) const;
     QString valueOf(const Entity& entity) const;
 
     const QString& m_text;

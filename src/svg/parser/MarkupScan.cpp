@@ -1,5 +1,7 @@
 #include "svg/parser/MarkupScan.h"
 
+#include "svg/parser/SourceText.h"
+
 namespace tyxsvg {
 namespace {
 
@@ -12,14 +14,25 @@ bool isQuote(QChar c)
 
 MarkupScan::MarkupScan(const QString& text) : m_text(text), m_size(text.size()), m_entities(text)
 {
+    scan();
+    if (m_refusal.isEmpty())
+        measureEntities();
+}
+
+MarkupScan::MarkupScan(const QString& value, const QHash<QStringView, int>& defaults)
+    : m_text(value), m_size(value.size()), m_entities(value), m_defaults(defaults)
+{
+    scan();
+}
+
+void MarkupScan::scan()
+{
     for (int i = 0; i < m_size && m_refusal.isEmpty();) {
         const int open = m_text.indexOf(u'<', i);
         const int end = open < 0 ? m_size : open;
         references(i, end);
         i = open < 0 ? m_size : markup(open);
     }
-    if (m_refusal.isEmpty())
-        measureEntities();
 }
 
 int MarkupScan::skipSpace(int i) const
@@ -39,10 +52,7 @@ int MarkupScan::skipPast(QLatin1String end, int from) const
 /// Counts the lines as the reader does, with each of "\n", "\r\n" and "\r" ending one.
 int MarkupScan::lineOf(int position) const
 {
-    int line = 1;
-    for (int i = 0; i < position; ++i)
-        line += at(i) == u'\n' || (at(i) == u'\r' && (i + 1 == m_size || at(i + 1) != u'\n'));
-    return line;
+    return SourceText::lineAt(m_text, position);
 }
 
 void MarkupScan::refuse(const QString& reason)
@@ -129,7 +139,9 @@ int MarkupScan::tag(int at)
             return m_size;
         ++attributes;
     }
-    if (attributes + (m_defaults.isEmpty() ? 0 : m_defaults.value(name)) > kMostAttributes) {
+    attributes += m_defaults.isEmpty() ? 0 : m_defaults.value(name);
+    m_mostAttributes = std::max(m_mostAttributes, attributes);
+    if (attributes > kMostAttributes) {
         refuse(QStringLiteral("An element on line %1 has more than %2 attributes.")
                    .arg(lineOf(at))
                    .arg(kMostAttributes));
@@ -178,6 +190,12 @@ int MarkupScan::internalSubset(int at)
 
 int MarkupScan::entityDeclaration(int at)
 {
+    if (++m_declarations > kMostEntities) {
+        refuse(QStringLiteral("By line %1, the DTD declares more than %2 entities.")
+                   .arg(lineOf(at))
+                   .arg(kMostEntities));
+        return m_size;
+    }
     int i = skipSpace(at);
     if (i < m_size && this->at(i) == u'%') {
         refuse(QStringLiteral("The DTD declares a parameter entity on line %1.").arg(lineOf(i)));
@@ -215,8 +233,9 @@ int MarkupScan::attributeList(int at)
                 return m_size;
             ++defaults;
         }
-        if (!isLiteral && !startsWith(i, QLatin1String("#REQUIRED")) &&
-            !startsWith(i, QLatin1String("#IMPLIED")))
+        // A "#" is rare enough in a list that only there the keywords are worth trying.
+        if (!isLiteral && (this->at(i) != u'#' || (!startsWith(i, QLatin1String("#REQUIRED")) &&
+                                                   !startsWith(i, QLatin1String("#IMPLIED")))))
             continue;
         if (++m_definitions > kMostAttributeDefinitions) {
             refuse(QStringLiteral("By line %1, the DTD defines more than %2 attributes.")
@@ -244,17 +263,33 @@ int MarkupScan::declaration(int at) const
     return m_size;
 }
 
+/// An element that comes of a reference lies within the entity's text, as the reader refuses a tag that is
+/// begun in one entity and ended outside it; references in its values add to the values only.
 void MarkupScan::measureEntities()
 {
-    const EntitySizes::Expansion expansion = m_entities.measure();
+    int crowdedAt = -1; // the first reference to an entity whose text holds an element of too many attributes
+    const EntitySizes::Expansion expansion = m_entities.measure([&](const QString& value, int referredAt) {
+        if (crowdedAt < 0 && value.contains(u'<') &&
+            MarkupScan(value, m_defaults).m_mostAttributes > kMostAttributes)
+            crowdedAt = referredAt;
+    });
+    const qint64 mostFromEntities = kEntityGrowth * m_size + kEntityAllowance;
     if (expansion.longest > kLongestEntity) {
         refuse(QStringLiteral("An XML entity referred to on line %1 stands for more than %2 characters.")
                    .arg(lineOf(expansion.longestAt))
                    .arg(kLongestEntity));
-    } else if (expansion.characters > kMostCharactersFromEntities) {
-        refuse(QStringLiteral(
-                   "The XML entities that the file refers to stand for more than %1 characters in all.")
-                   .arg(kMostCharactersFromEntities));
+    } else if (crowdedAt >= 0) {
+        refuse(
+            QStringLiteral("An element of the XML entity referred to on line %1 has more than %2 attributes.")
+                .arg(lineOf(crowdedAt))
+                .arg(kMostAttributes));
+    } else if (expansion.characters > mostFromEntities) {
+        refuse(QStringLiteral("The XML entities that the file refers to stand for more than %1 characters in "
+                              "all: %2 times the file's %3, and %4 more.")
+                   .arg(mostFromEntities)
+                   .arg(kEntityGrowth)
+                   .arg(m_size)
+                   .arg(kEntityAllowance));
     }
     m_fromEntities = expansion.characters;
 }

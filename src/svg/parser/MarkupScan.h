@@ -7,30 +7,31 @@ namespace tyxsvg {
 
 /// Looks over the characters of a file before the XML reader is given them, for what would keep the reader
 /// busy or fill the memory: an element with a flood of attributes, which the reader checks for repeated names
-/// in quadratic time; a DTD that defines many attributes, which the reader compares with one another and with
-/// every attribute of the file; references to entities that stand for more text than a drawing may hold; and
-/// names that the tables of entities would not tell apart in reasonable time.
-/// The reader replaces references in text, attribute values and the defaults of the DTD before the budget of
-/// the drawing sees any of it.
+/// in quadratic time, also one that comes of an entity; a DTD that defines many attributes, which the reader
+/// compares with one another and with every attribute of the file, or declares a flood of entities;
+/// references to entities that stand for many times the text of the file; and names that the tables of
+/// entities would not tell apart in reasonable time. The reader replaces references in text, attribute values
+/// and the defaults of the DTD before the budget of the drawing sees any of it.
 ///
 /// It knows as much of XML as it takes to tell tags, text and attribute values from comments, character
 /// data, processing instructions and the declarations of the DTD, and it takes time linear in the text.
 class MarkupScan
 {
 public:
-    /// Of one element, counting the defaults that the DTD gives it.
-    static constexpr int kMostAttributes = 1000;
+    /// Of one element, counting the defaults that the DTD gives it. The reader compares each attribute with
+    /// those before it: elements of this many cost a load three to four times what elements of ten do over
+    /// the same characters, where real ones have a few dozen.
+    static constexpr int kMostAttributes = 100;
     /// In the DTD. The reader looks through all of them for every attribute and every element of the file.
     static constexpr int kMostAttributeDefinitions = 100;
+    /// Declared in the DTD. The reader keeps a table of them that costs it far more than their characters.
+    static constexpr int kMostEntities = 10'000;
     /// The characters that one reference stands for, with every reference inside it replaced.
     static constexpr qint64 kLongestEntity = 4096;
-    /// The characters that all references stand for together.
-    static constexpr qint64 kMostCharactersFromEntities = 16'000'000;
-
-    /// An element that comes of a reference lies within the reference's characters, which leave no room for
-    /// more attributes than the bound: the reader refuses a tag that is begun in one entity and ended outside
-    /// it, and an attribute takes five characters at the least, as in ` a=''`.
-    static_assert(kLongestEntity / 5 + kMostAttributeDefinitions <= kMostAttributes);
+    /// All references together stand for at most this many times the characters of the file, and
+    /// kEntityAllowance more: the reader then reads at most about five times what the file holds.
+    static constexpr qint64 kEntityGrowth = 4;
+    static constexpr qint64 kEntityAllowance = 1'000'000;
 
     /// Scans the text through.
     explicit MarkupScan(const QString& text);
@@ -41,6 +42,10 @@ public:
     qint64 charactersFromEntities() const { return m_fromEntities; }
 
 private:
+    /// Scans the value of an entity that the file refers to, for the elements that the reader makes of it.
+    MarkupScan(const QString& value, const QHash<QStringView, int>& defaults);
+
+    void scan();
     QChar at(int i) const { return m_text.at(i); }
     bool startsWith(int i, QLatin1String text) const { return m_text.midRef(i, text.size()) == text; }
     int skipSpace(int i) const;
@@ -69,6 +74,8 @@ private:
     QHash<QStringView, int> m_defaults; ///< the attributes that the DTD gives a default, by element name
     NameHashes m_names;                 ///< of the entities and of the elements that the DTD gives defaults
     int m_definitions = 0;
+    int m_declarations = 0;   ///< of entities
+    int m_mostAttributes = 0; ///< of an element, with its defaults
     qint64 m_fromEntities = 0;
     QString m_refusal;
 };

@@ -44,7 +44,7 @@ QSvgHandler::QSvgHandler(QIODevice* device) : QSvgHandler(SourceText::read(devic
 
 QSvgHandler::QSvgHandler(const QByteArray& contents) : QSvgHandler(SourceText::read(contents)) {}
 
-QSvgHandler::QSvgHandler(SourceText source) : m_refusal(std::move(source.refusal))
+QSvgHandler::QSvgHandler(SourceText source) : m_refusal(std::move(source.refusal)), m_refusalLine(source.line)
 {
     if (m_refusal.isEmpty())
         m_refusal = MarkupScan(source.text).refusal();

@@ -39,6 +39,8 @@ public:
     /// Why the input was refused before the reader was given any of it; empty if it was not. The reader then
     /// holds the same reason as its error.
     const QString& refusal() const { return m_refusal; }
+    /// The line that the refusal stands on, if it does not say so itself; 0 otherwise.
+    int refusalLine() const { return m_refusalLine; }
     Budget& budget() { return m_budget; }
     /// Notes a name that the document may keep in a table: an id, or the family of a font. False, with the
     /// reader's error raised, if it is one too many of its hash value.
@@ -91,6 +93,7 @@ private:
     std::unique_ptr<QXmlStreamReader> m_ownReader;
     QXmlStreamReader* m_reader;
     QString m_refusal;
+    int m_refusalLine = 0;
     QSvgTinyDocument* m_document = nullptr;
 
     std::vector<OpenElement> m_elements;

@@ -71,7 +71,12 @@ void fill(QIODevice* device, QByteArray& piece)
 
 SourceText refused(const QString& reason)
 {
-    return {QString(), reason};
+    return {QString(), reason, 0};
+}
+
+QString tooManyBytes()
+{
+    return QStringLiteral("The file has more than %1 bytes.").arg(SourceText::kMostBytes);
 }
 
 /// Whether the text holds a surrogate, looked for four characters at a time, as most texts hold none: a
@@ -127,7 +132,7 @@ SourceText SourceText::read(QIODevice* device)
         return {};
     const qint64 bytes = device->isSequential() ? 0 : device->size() - device->pos();
     if (bytes > kMostBytes)
-        return refused(QStringLiteral("The file has more than %1 bytes.").arg(kMostBytes));
+        return refused(tooManyBytes());
 
     QByteArray piece;
     fill(device, piece);
@@ -154,13 +159,36 @@ SourceText SourceText::read(QIODevice* device)
     QString text;
     text.reserve(int(std::min(bytes / width, kMostCharacters + 1)));
     const std::unique_ptr<QTextDecoder> decoder(codec->makeDecoder());
+    // A pipe is counted as it comes: an encoding may decode many bytes to no character at all.
+    qint64 bytesRead = 0;
     for (; !piece.isEmpty(); piece = device->read(kPieceSize)) {
+        bytesRead += piece.size();
+        if (bytesRead > kMostBytes)
+            return refused(tooManyBytes());
+        const int decoded = text.size();
         text += decoder->toUnicode(piece);
+        // The reader refused what its decoder calls wrongly encoded, with this message. A sequence cut
+        // short at the very end is none. The decoder puts a replacement character in its place.
+        if (decoder->hasFailure()) {
+            SourceText wrong = refused(QStringLiteral("Encountered incorrectly encoded content."));
+            wrong.line = lineAt(text, std::max(decoded, text.indexOf(QChar::ReplacementCharacter, decoded)));
+            return wrong;
+        }
         if (text.size() > kMostCharacters)
             return refused(QStringLiteral("The file has more than %1 characters.").arg(kMostCharacters));
     }
     makeReadable(text);
     return {text, QString()};
+}
+
+int SourceText::lineAt(const QString& text, int position)
+{
+    int line = 1;
+    for (int i = 0; i < position; ++i) {
+        line +=
+            text.at(i) == u'\n' || (text.at(i) == u'\r' && (i + 1 == text.size() || text.at(i + 1) != u'\n'));
+    }
+    return line;
 }
 
 SourceText SourceText::read(const QByteArray& contents)

@@ -26,11 +26,14 @@ QSvgTinyDocument* QSvgTinyDocument::load(const QString& fileName)
 
     const QSvgHandler handler(&file);
     QSvgTinyDocument* document = takeFrom(handler);
-    if (!document && !handler.refusal().isEmpty()) { // the reader read none of it; the reason tells where
+    // The reader reads none of a file that is refused; the reason tells where, or there is a line for it.
+    if (!document && !handler.refusal().isEmpty() && handler.refusalLine() == 0) {
         qWarning("Cannot read file '%s', because: %s", qPrintable(fileName), qPrintable(handler.refusal()));
     } else if (!document) {
+        const int line =
+            handler.refusalLine() > 0 ? handler.refusalLine() : int(handler.reader().lineNumber());
         qWarning("Cannot read file '%s', because: %s (line %d)", qPrintable(fileName),
-                 qPrintable(handler.reader().errorString()), int(handler.reader().lineNumber()));
+                 qPrintable(handler.reader().errorString()), line);
     }
     return document;
 }
