@@ -121,6 +121,52 @@ QStringList collidingNames(int count)
     return {};
 }
 
+QStringList namesOfOneBucket(int count, uint buckets)
+{
+    // Changing one place changes the hash by what it does to that place alone: the CRC by an exclusive or,
+    // the sum by an addition. The words are then stepped through in Gray code, one change a step.
+    const QString first(kPlaces, QChar(kLetters[0]));
+    const auto changed = [&](quint64 places) {
+        QString name = first;
+        for (int place = 0; place < kPlaces; ++place)
+            name[place] = QChar(kLetters[places >> place & 1]);
+        return name;
+    };
+    const uint start = hashOf(first);
+    std::array<uint, kPlaces> change{};
+    for (int place = 0; place < kPlaces; ++place)
+        change[size_t(place)] = hashOf(changed(quint64(1) << place));
+    const uint both = hashOf(changed(3));
+    const bool crc = both == (start ^ (change[0] ^ start) ^ (change[1] ^ start));
+    if (!crc && both != change[0] + change[1] - start)
+        return {};
+
+    const quint64 inverse = ~quint64(0) / buckets + 1; // a remainder by two multiplications
+    const auto bucketOf = [&](uint hash) { return uint((__uint128_t(inverse * hash) * buckets) >> 64); };
+    const uint bucket = bucketOf(start);
+    QSet<uint> hashes{start};
+    QStringList names{first};
+    quint64 places = 0;
+    uint hash = start;
+    for (quint64 step = 1; names.size() < count && step >> (kPlaces - 1) == 0; ++step) {
+        const int place = __builtin_ctzll(step);
+        const quint64 bit = quint64(1) << place;
+        const uint difference = change[size_t(place)] - start;
+        if (crc)
+            hash ^= change[size_t(place)] ^ start;
+        else
+            hash += places & bit ? -difference : difference;
+        places ^= bit;
+        if (bucketOf(hash) == bucket && !hashes.contains(hash)) {
+            hashes.insert(hash);
+            names << changed(places);
+        }
+    }
+    Q_ASSERT(std::all_of(names.begin(), names.end(),
+                         [&](const QString& name) { return hashOf(name) % buckets == bucket; }));
+    return names;
+}
+
 QStringList plainNames(const QStringList& names)
 {
     QSet<uint> hashes;

@@ -14,6 +14,9 @@ QStringList namesCollidingInCrc(int count);
 QStringList namesCollidingInSums(int count);
 /// The one of the two sets that collides in this process; empty if neither does.
 QStringList collidingNames(int count);
+/// `count` names of distinct hash values, all of one length, that a Qt table of `buckets` buckets keeps in
+/// one: those words of "a" and "b" whose hash values leave one remainder. Empty if the hash is neither form.
+QStringList namesOfOneBucket(int count, uint buckets);
 /// As many names as `names`, each as long as its counterpart, that share no hash value.
 QStringList plainNames(const QStringList& names);
 

@@ -577,6 +577,42 @@ private slots:
         QCOMPARE(refusal(file(again)), QString());
     }
 
+    /// Names of distinct hash values that a table of 4,099 buckets, as tables of 2,054 to 4,099 names have,
+    /// keeps in one, after plain names that it keeps in others.
+    void namesThatOneBucketHoldsAreRefused_data()
+    {
+        QTest::addColumn<QString>("place"); // %1 is the name
+        QTest::newRow("ids") << "<g id='%1'/>";
+        QTest::newRow("paint servers") << "<linearGradient id='%1'/>";
+        QTest::newRow("font families") << "<font><font-face font-family='%1'/></font>";
+        QTest::newRow("entities") << "<!ENTITY %1 'x'>";
+        QTest::newRow("ids from entities") << "";
+    }
+
+    void namesThatOneBucketHoldsAreRefused()
+    {
+        QFETCH(QString, place);
+        const uint buckets = 4099;
+        const QStringList crowding = tyxtest::namesOfOneBucket(19, buckets);
+        QVERIFY2(crowding.size() == 19, "Qt's hash is of neither form");
+        const uint bucket = qHash(crowding[0], uint(qGlobalQHashSeed())) % buckets;
+        QStringList names;
+        for (const QString& name : tyxtest::plainNames(QVector<QString>(3000, "n0000").toList())) {
+            if (names.size() < 2981 && qHash(name, uint(qGlobalQHashSeed())) % buckets != bucket)
+                names << name;
+        }
+        const auto file = [&](const QStringList& names) {
+            return place.isEmpty() ? namingThroughEntities(names) : naming(names, place);
+        };
+        // 16 more than 4 times the average of 3,000 names in 4,099 buckets; the last name is on line 3001.
+        const QString fault = "more than 18 names that a hash table of 4099 buckets keeps in one";
+        const QString reason = place.startsWith("<!") ? "By line 3001, the DTD declares " + fault + "."
+                                                      : "The drawing has " + fault + ". (line 3001)";
+
+        QCOMPARE(refusal(file(names + crowding)), reason);
+        QCOMPARE(refusal(file(names + crowding.mid(0, 18))), QString());
+    }
+
     /// What references stand for, how many entities there are and the elements of their text are bounded by
     /// what a file of a few times the size would cost the reader.
     void entitiesAreBoundedByTheFile_data()

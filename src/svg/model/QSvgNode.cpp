@@ -75,8 +75,7 @@ void QSvgNode::appendStyleProperty(QSvgStyleProperty* property, const QString& i
         return;
     }
 
-    const QSvgStyleProperty::Type type = property->type();
-    if (id.isEmpty() || (type != QSvgStyleProperty::SOLID_COLOR && type != QSvgStyleProperty::GRADIENT))
+    if (id.isEmpty() || !property->isPaintServer())
         return;
     if (QSvgTinyDocument* owner = document())
         owner->addNamedStyle(id, static_cast<QSvgFillStyleProperty*>(property));

@@ -62,14 +62,12 @@ void MarkupScan::refuse(const QString& reason)
 }
 
 /// Refuses the file if the name, which goes into a table of the DTD's names, is one too many of its hash
-/// value. The reader keeps the entities in a table of its own, which would collide alike.
-bool MarkupScan::admitName(QStringView name, int declaration)
+/// value or bucket there. The reader keeps the entities in a table of its own, which would collide alike.
+bool MarkupScan::admitName(NameHashes& table, QStringView name, int declaration)
 {
-    if (m_names.admit(name))
+    if (table.admit(name))
         return true;
-    refuse(QStringLiteral("By line %1, the DTD declares more than %2 names of the same hash value.")
-               .arg(lineOf(declaration))
-               .arg(NameHashes::kMostNamesOfOneHash));
+    refuse(QStringLiteral("By line %1, the DTD declares %2.").arg(lineOf(declaration)).arg(table.fault()));
     return false;
 }
 
@@ -202,7 +200,7 @@ int MarkupScan::entityDeclaration(int at)
         return m_size;
     }
     const QStringView name = nameAt(i);
-    if (!admitName(name, at))
+    if (!admitName(m_entityNames, name, at))
         return m_size;
     i = skipSpace(i);
     if (i < m_size && isQuote(this->at(i))) {
@@ -244,7 +242,7 @@ int MarkupScan::attributeList(int at)
             return m_size;
         }
     }
-    if (defaults > 0 && admitName(element, at))
+    if (defaults > 0 && admitName(m_elementNames, element, at))
         m_defaults[element] += defaults;
     return std::min(i + 1, m_size);
 }

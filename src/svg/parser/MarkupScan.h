@@ -54,7 +54,7 @@ private:
     int skipPast(QLatin1String end, int from) const;
     int lineOf(int position) const;
     void refuse(const QString& reason);
-    bool admitName(QStringView name, int declaration);
+    bool admitName(NameHashes& table, QStringView name, int declaration);
 
     int markup(int at);
     int tag(int at);
@@ -72,7 +72,8 @@ private:
     int m_nextAmpersand = -1; ///< of the text, at or after where the last search started
     EntitySizes m_entities;
     QHash<QStringView, int> m_defaults; ///< the attributes that the DTD gives a default, by element name
-    NameHashes m_names;                 ///< of the entities and of the elements that the DTD gives defaults
+    NameHashes m_entityNames;
+    NameHashes m_elementNames; ///< of the elements that the DTD gives defaults
     int m_definitions = 0;
     int m_declarations = 0;   ///< of entities
     int m_mostAttributes = 0; ///< of an element, with its defaults

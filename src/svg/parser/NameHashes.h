@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <vector>
+
 namespace tyxsvg {
 
 /// The distinct names of a file that go into hash tables, by the hash value that the tables give them. Qt's
@@ -11,17 +13,51 @@ namespace tyxsvg {
 /// multiples of 31, give whole families of names one value under every seed, and a table of such names is a
 /// single chain, which makes filling it quadratic. No real file gives more than a few distinct names one
 /// value, so a file that does is refused, and then no table of its names holds a chain longer than that.
+///
+/// Names of distinct values chain as well where a table keeps them in one bucket, the remainder of the value
+/// by the table's number of buckets. A sum's remainders can be chosen under every seed, so a file is refused
+/// where some number of buckets that a table of its names may have, a prime from Qt's list, keeps many times
+/// as many names in one bucket as it keeps in the average one.
 class NameHashes
 {
 public:
     /// Of the 32-bit values, which a file of millions of names may well share by chance three times over.
     static constexpr int kMostNamesOfOneHash = 8;
+    /// One bucket may hold this many names more than kBucketCrowding times the average, which names
+    /// spread by chance never reach.
+    static constexpr int kBucketSlack = 16;
+    static constexpr int kBucketCrowding = 4;
 
-    /// Notes a name, which may have been noted before. False if it is one name too many of its hash value.
+    /// Notes a name, which may have been noted before. False if it is one name too many of its hash value or
+    /// of a bucket, which fault() then tells; a file is done with once one is refused.
     bool admit(QStringView name);
+    /// What the refused name was one too many of: "more than 8 names of the same hash value", say.
+    const QString& fault() const { return m_fault; }
 
 private:
-    QMultiHash<uint, QString> m_names; ///< by their hash value, which spreads over the buckets
+    /// The names per bucket of tables of one size.
+    struct Level
+    {
+        explicit Level(uint buckets);
+        uint bucketOf(uint hash) const;
+
+        uint buckets;
+        quint64 inverse; ///< 2^64 / buckets, rounded up
+        std::vector<quint32> names;
+    };
+
+    bool isNew(QStringView name, uint hash);
+    bool fitsTheBuckets(uint hash);
+    void openLevel();
+    int mostInOneBucket(uint buckets) const;
+
+    /// The names by their hash value with the seed taken out again, which a table of them keeps in the
+    /// buckets that the levels count.
+    QMultiHash<uint, QString> m_names;
+    std::vector<uint> m_hashes;  ///< of the distinct names
+    std::vector<Level> m_levels; ///< from the least number of buckets whose one bucket could hold a chain
+    int m_nextLevelBits = 4;     ///< Qt's tables have 2^4 buckets and a few at the least
+    QString m_fault;
 };
 
 } // namespace tyxsvg

@@ -113,23 +113,21 @@ bool QSvgHandler::startElement(const QString& name, const QXmlStreamAttributes& 
     m_elements.push_back({Handling::Unknown, whitespaceModeOf(element)});
     if (!element.parent && (m_document || name != kRootName))
         return false;
-    if (!admitName(element.id())) // whatever the element is, as its id may name it in a table
-        return false;
 
     if (element.parent && element.parent->isText()) // even an empty run or line has to be laid out
         m_budget.addLetters(1);
     m_elements.back().handling = readElement(name, element);
     if (m_elements.back().handling != Handling::MadeNode)
         m_budget.addCharacters(characterCount(attributes));
-    return isWithinBudget() && !m_reader->hasError(); // a font may have been given one name too many
+    return isWithinBudget() && !m_reader->hasError(); // a name may have been one too many
 }
 
-bool QSvgHandler::admitName(QStringView name)
+bool QSvgHandler::admitName(NameTable table, QStringView name)
 {
-    if (m_names.admit(name))
+    NameHashes& names = m_names[int(table)];
+    if (names.admit(name))
         return true;
-    m_reader->raiseError(QStringLiteral("The drawing has more than %1 names of the same hash value.")
-                             .arg(NameHashes::kMostNamesOfOneHash));
+    m_reader->raiseError(QStringLiteral("The drawing has %1.").arg(names.fault()));
     return false;
 }
 
@@ -160,6 +158,8 @@ QSvgHandler::Handling QSvgHandler::readElement(const QString& name, const Elemen
         }
     } else if (const auto* createStyle = std::get_if<StyleFactory>(&reader)) {
         if (const PropertyPointer style = (*createStyle)(element)) {
+            if (style->isPaintServer() && !admitName(NameTable::PaintServers, element.id()))
+                return Handling::MadeNoNode;
             m_style = style;
             element.parent->appendStyleProperty(style, element.id());
         } else {
@@ -188,6 +188,8 @@ QSvgNode* QSvgHandler::attach(std::unique_ptr<QSvgNode> node, const Element& ele
     if (!parent) {
         m_document = static_cast<QSvgTinyDocument*>(node.get());
     } else if (parent->isStructure()) {
+        if (!admitName(NameTable::Nodes, element.id()))
+            return nullptr;
         static_cast<QSvgStructureNode*>(parent)->addChild(node.get(), element.id());
     } else if (parent->isText() && node->type() == QSvgNode::TSPAN) {
         static_cast<QSvgText*>(parent)->addTspan(static_cast<QSvgTspan*>(node.get()));

@@ -42,9 +42,12 @@ public:
     /// The line that the refusal stands on, if it does not say so itself; 0 otherwise.
     int refusalLine() const { return m_refusalLine; }
     Budget& budget() { return m_budget; }
-    /// Notes a name that the document may keep in a table: an id, or the family of a font. False, with the
-    /// reader's error raised, if it is one too many of its hash value.
-    bool admitName(QStringView name);
+    /// The document's tables of names.
+    enum class NameTable { Nodes, PaintServers, Fonts };
+    /// Notes a name that the document keeps in a table: the id of a node in a structure or of a paint
+    /// server, or the family of a font. False, with the reader's error raised, if it is one too many of its
+    /// hash value or bucket there.
+    bool admitName(NameTable table, QStringView name);
 
     /// What "currentColor" means; every open element holds one place on this stack.
     QColor currentColor() const { return m_colors.empty() ? QColor(Qt::black) : m_colors.back(); }
@@ -101,7 +104,7 @@ private:
     std::vector<QColor> m_colors;
     QSvgRefCounter<QSvgStyleProperty> m_style; ///< The gradient or font that stops and glyphs are added to.
     Budget m_budget;
-    NameHashes m_names;
+    NameHashes m_names[3]; ///< by NameTable
     LengthType m_defaultUnit = Pixels;
     int m_animationEnd = 0;
 };

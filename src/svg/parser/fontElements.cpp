@@ -15,7 +15,7 @@ QSvgFontStyle* asFont(QSvgStyleProperty* style)
 /// The font becomes known by each name it is given, unless an earlier font has that name.
 void nameFont(const QSvgFontStyle* style, QStringView family, const Element& element)
 {
-    if (family.isEmpty() || !element.handler->admitName(family))
+    if (family.isEmpty() || !element.handler->admitName(QSvgHandler::NameTable::Fonts, family))
         return;
     QSvgFont* font = style->svgFont();
     font->setFamilyName(family.toString());

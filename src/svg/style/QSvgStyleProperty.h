@@ -34,6 +34,8 @@ public:
     virtual void apply(QPainter* painter, const QSvgNode* node, QSvgExtraStates& states) = 0;
     virtual void revert(QPainter* painter, QSvgExtraStates& states) = 0;
     virtual Type type() const = 0;
+    /// A solid colour or gradient, which fills and strokes refer to by its id.
+    bool isPaintServer() const { return type() == SOLID_COLOR || type() == GRADIENT; }
 };
 
 /// A paint server. It acts only through the fills and strokes that refer to it.
