@@ -157,21 +157,34 @@ QByteArray groupsNamed(const QStringList& names)
 /// refused, which should cost no more than reading the plain one.
 void collidingNames(benchmark::State& state)
 {
-    const QStringList entities = tyxtest::collidingNames(20'000);
+    const QStringList entities = tyxtest::collidingNames(tyxsvg::MarkupScan::kMostEntities);
     const QStringList ids = tyxtest::collidingNames(40'000);
     if (entities.isEmpty())
         qFatal("Neither set of names collides in this Qt");
+    // Past 16,411 names a table has 32,771 buckets: the last names crowd one of them.
+    const QStringList crowding = tyxtest::namesOfOneBucket(13'485, 32'771);
+    if (crowding.size() < 13'485)
+        qFatal("Qt's hash is of neither form");
+    const QStringList crowded =
+        tyxtest::plainNames(QVector<QString>(20'000, crowding.value(0)).toList()) + crowding;
     const QByteArray files[] = {entitiesNamed(entities), entitiesNamed(tyxtest::plainNames(entities)),
-                                groupsNamed(ids), groupsNamed(tyxtest::plainNames(ids))};
-    const auto load = [](const QByteArray& file) {
-        std::unique_ptr<tyxsvg::QSvgTinyDocument>(tyxsvg::QSvgTinyDocument::load(file));
+                                groupsNamed(ids),        groupsNamed(tyxtest::plainNames(ids)),
+                                groupsNamed(crowded),    groupsNamed(tyxtest::plainNames(crowded))};
+    const auto load = [](const QByteArray& file, bool loads) {
+        if (bool(std::unique_ptr<tyxsvg::QSvgTinyDocument>(tyxsvg::QSvgTinyDocument::load(file))) != loads)
+            qFatal(loads ? "A plain drawing does not load" : "A drawing of colliding names loads");
     };
-    const auto seconds = tyxbench::takeTurns(state, {[&] { load(files[0]); }, [&] { load(files[1]); },
-                                                     [&] { load(files[2]); }, [&] { load(files[3]); }});
-    tyxbench::report("SVG reader: 20,000 entities of colliding names / of plain names",
+    const auto seconds =
+        tyxbench::takeTurns(state, {[&] { load(files[0], false); }, [&] { load(files[1], true); },
+                                    [&] { load(files[2], false); }, [&] { load(files[3], true); },
+                                    [&] { load(files[4], false); }, [&] { load(files[5], true); }});
+    tyxbench::report("SVG reader: 10,000 entities of colliding names / of plain names",
                      seconds[0] / seconds[1], "at most 1");
     tyxbench::report("SVG reader: 40,000 groups of colliding ids / of plain ids", seconds[2] / seconds[3],
                      "at most 1");
+    tyxbench::report("SVG reader: 33,485 groups, the last 13,485 of ids that one table bucket holds / of "
+                     "plain ids",
+                     seconds[4] / seconds[5], "at most 1");
 }
 
 /// Files made to cost the most within the scan's limits, against plain files of the same size.
