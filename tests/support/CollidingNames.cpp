@@ -141,9 +141,7 @@ QStringList namesOfOneBucket(int count, uint buckets)
     if (!crc && both != change[0] + change[1] - start)
         return {};
 
-    const quint64 inverse = ~quint64(0) / buckets + 1; // a remainder by two multiplications
-    const auto bucketOf = [&](uint hash) { return uint((__uint128_t(inverse * hash) * buckets) >> 64); };
-    const uint bucket = bucketOf(start);
+    const uint bucket = start % buckets;
     QSet<uint> hashes{start};
     QStringList names{first};
     quint64 places = 0;
@@ -157,7 +155,7 @@ QStringList namesOfOneBucket(int count, uint buckets)
         else
             hash += places & bit ? -difference : difference;
         places ^= bit;
-        if (bucketOf(hash) == bucket && !hashes.contains(hash)) {
+        if (hash % buckets == bucket && !hashes.contains(hash)) {
             hashes.insert(hash);
             names << changed(places);
         }
