@@ -161,8 +161,13 @@ QStringList namesOfOneBucket(int count, uint buckets)
         }
     }
     Q_ASSERT(std::all_of(names.begin(), names.end(),
-                         [&](const QString& name) { return hashOf(name) % buckets == bucket; }));
+                         [&](const QString& name) { return bucketOf(name, buckets) == bucket; }));
     return names;
+}
+
+uint bucketOf(const QString& name, uint buckets)
+{
+    return hashOf(name) % buckets;
 }
 
 QStringList plainNames(const QStringList& names)

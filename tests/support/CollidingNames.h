@@ -17,6 +17,8 @@ QStringList collidingNames(int count);
 /// `count` names of distinct hash values, all of one length, that a Qt table of `buckets` buckets keeps in
 /// one: those words of "a" and "b" whose hash values leave one remainder. Empty if the hash is neither form.
 QStringList namesOfOneBucket(int count, uint buckets);
+/// The bucket in which a Qt table of `buckets` buckets keeps the name in this process.
+uint bucketOf(const QString& name, uint buckets);
 /// As many names as `names`, each as long as its counterpart, that share no hash value.
 QStringList plainNames(const QStringList& names);
 

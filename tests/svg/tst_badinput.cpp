@@ -595,10 +595,10 @@ private slots:
         const uint buckets = 4099;
         const QStringList crowding = tyxtest::namesOfOneBucket(19, buckets);
         QVERIFY2(crowding.size() == 19, "Qt's hash is of neither form");
-        const uint bucket = qHash(crowding[0], uint(qGlobalQHashSeed())) % buckets;
+        const uint bucket = tyxtest::bucketOf(crowding[0], buckets);
         QStringList names;
         for (const QString& name : tyxtest::plainNames(QVector<QString>(3000, "n0000").toList())) {
-            if (names.size() < 2981 && qHash(name, uint(qGlobalQHashSeed())) % buckets != bucket)
+            if (names.size() < 2981 && tyxtest::bucketOf(name, buckets) != bucket)
                 names << name;
         }
         const auto file = [&](const QStringList& names) {

@@ -42,7 +42,7 @@ bool NameHashes::admit(QStringView name)
     const uint hash = qHash(name, seed);
     if (!isNew(name, hash ^ seed))
         return m_fault.isEmpty();
-    return fitsTheBuckets(hash);
+    return fitsTheBuckets(hash, seed);
 }
 
 /// Notes the name unless it was noted before or is one too many of its value. A table of such values hashes
@@ -66,9 +66,8 @@ bool NameHashes::isNew(QStringView name, uint key)
 /// Counts a new name in the bucket of each level. A level too small for one bucket to hold a long chain, as
 /// its table could hold no more names, is no longer counted; a level is opened for each table that the names
 /// outgrow, counting them all at once.
-bool NameHashes::fitsTheBuckets(uint hash)
+bool NameHashes::fitsTheBuckets(uint hash, uint seed)
 {
-    m_hashes.push_back(hash);
     while (!m_levels.empty() && m_levels.front().buckets <= uint(mostInOneBucket(m_levels.front().buckets)))
         m_levels.erase(m_levels.begin());
     for (Level& level : m_levels) {
@@ -78,17 +77,17 @@ bool NameHashes::fitsTheBuckets(uint hash)
             return false;
         }
     }
-    if (m_levels.empty() || m_levels.back().buckets < m_hashes.size())
-        openLevel();
+    if (m_levels.empty() || m_levels.back().buckets < uint(m_names.size()))
+        openLevel(seed);
     return m_fault.isEmpty();
 }
 
-void NameHashes::openLevel()
+void NameHashes::openLevel(uint seed)
 {
     Level level(primeAbove(m_nextLevelBits++));
     const int most = mostInOneBucket(level.buckets);
-    for (const uint hash : m_hashes) {
-        if (++level.names[level.bucketOf(hash)] > quint32(most) && m_fault.isEmpty())
+    for (auto it = m_names.cbegin(); it != m_names.cend(); ++it) {
+        if (++level.names[level.bucketOf(it.key() ^ seed)] > quint32(most) && m_fault.isEmpty())
             m_fault = crowding(most, level.buckets);
     }
     m_levels.push_back(std::move(level));
@@ -96,7 +95,7 @@ void NameHashes::openLevel()
 
 int NameHashes::mostInOneBucket(uint buckets) const
 {
-    return kBucketSlack + int(kBucketCrowding * qint64(m_hashes.size()) / buckets);
+    return kBucketSlack + int(kBucketCrowding * qint64(m_names.size()) / buckets);
 }
 
 } // namespace tyxsvg

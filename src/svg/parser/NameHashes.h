@@ -47,14 +47,13 @@ private:
     };
 
     bool isNew(QStringView name, uint hash);
-    bool fitsTheBuckets(uint hash);
-    void openLevel();
+    bool fitsTheBuckets(uint hash, uint seed);
+    void openLevel(uint seed);
     int mostInOneBucket(uint buckets) const;
 
-    /// The names by their hash value with the seed taken out again, which a table of them keeps in the
-    /// buckets that the levels count.
+    /// The distinct names by their hash value with the seed taken out again, which a table of them keeps in
+    /// the buckets that the levels count.
     QMultiHash<uint, QString> m_names;
-    std::vector<uint> m_hashes;  ///< of the distinct names
     std::vector<Level> m_levels; ///< from the least number of buckets whose one bucket could hold a chain
     int m_nextLevelBits = 4;     ///< Qt's tables have 2^4 buckets and a few at the least
     QString m_fault;
