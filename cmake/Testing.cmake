@@ -18,10 +18,12 @@ endif()
 set(TYX_UNEXPECTED_MESSAGE
     "\\[critical\\]|\\[warning\\] ([^t]|t[^y]|ty[^x]|tyx[^.]|tyx\\.[^s]|tyx\\.svg: ([^CG]|C[^r]))")
 
-# The OpenGL flavours and render loops that tyx_add_test_variant() can repeat a test with.
+# The OpenGL flavours, render loops and hash that tyx_add_test_variant() can repeat a test with.
 set(TYX_VARIANT_basic "QSG_RENDER_LOOP=basic")
 set(TYX_VARIANT_gles "TYX_TEST_GLES=1" "QT_XCB_GL_INTEGRATION=xcb_egl")
 set(TYX_VARIANT_gles-basic ${TYX_VARIANT_gles} ${TYX_VARIANT_basic})
+# Qt's string hash as a sum of multiples of 31, which it is on a processor without SSE 4.2, such as ARMv7.
+set(TYX_VARIANT_sums "QT_NO_CPU_FEATURE=sse4.2")
 
 # tyx_register_test(<name> [NO_DISPLAY] COMMAND <target or program> [<argument>...] [ENVIRONMENT <NAME=value>...])
 #
@@ -98,7 +100,7 @@ endfunction()
 
 # tyx_add_test_variant(<name> <variant>...)
 #
-# Runs tst_<name> again for each of basic, gles and gles-basic that is named.
+# Runs tst_<name> again for each of basic, gles, gles-basic and sums that is named.
 function(tyx_add_test_variant name)
     foreach(variant IN LISTS ARGN)
         tyx_register_test(${name}.${variant} COMMAND tst_${name} ENVIRONMENT ${TYX_VARIANT_${variant}})

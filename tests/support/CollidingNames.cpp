@@ -112,6 +112,11 @@ QStringList namesCollidingInSums(int count)
     return names;
 }
 
+bool hashIsASum()
+{
+    return allCollide(namesCollidingInSums(2));
+}
+
 QStringList collidingNames(int count)
 {
     for (const QStringList& names : {namesCollidingInCrc(count), namesCollidingInSums(count)}) {
@@ -121,7 +126,7 @@ QStringList collidingNames(int count)
     return {};
 }
 
-QStringList namesOfOneBucket(int count, uint buckets)
+QStringList namesOfOneBucket(int count, uint buckets, const QStringList& joining)
 {
     // Changing one place changes the hash by what it does to that place alone: the CRC by an exclusive or,
     // the sum by an addition. The words are then stepped through in Gray code, one change a step.
@@ -141,9 +146,15 @@ QStringList namesOfOneBucket(int count, uint buckets)
     if (!crc && both != change[0] + change[1] - start)
         return {};
 
-    const uint bucket = start % buckets;
-    QSet<uint> hashes{start};
-    QStringList names{first};
+    const uint bucket = bucketOf(joining.value(0, first), buckets);
+    QSet<uint> hashes;
+    for (const QString& name : joining)
+        hashes.insert(hashOf(name));
+    QStringList names;
+    if (start % buckets == bucket && !hashes.contains(start)) {
+        hashes.insert(start);
+        names << first;
+    }
     quint64 places = 0;
     uint hash = start;
     for (quint64 step = 1; names.size() < count && step >> (kPlaces - 1) == 0; ++step) {
@@ -163,6 +174,46 @@ QStringList namesOfOneBucket(int count, uint buckets)
     Q_ASSERT(std::all_of(names.begin(), names.end(),
                          [&](const QString& name) { return bucketOf(name, buckets) == bucket; }));
     return names;
+}
+
+QStringList namesOfHash(int count, uint hash)
+{
+    // Words of "Aa" and "BB" add one sum; seven places of 31 characters after them give any value, as the
+    // seven are a number in base 31 that a sum of 32 bits wraps round.
+    constexpr int kBlocks = 8;
+    constexpr int kDigits = 7;
+    constexpr char16_t kZero = u'?'; // to ']', none of which an attribute value has to escape
+    Q_ASSERT(count <= 1 << kBlocks);
+    const auto words = [](int i) {
+        QString word;
+        for (int block = 0; block < kBlocks; ++block)
+            word += i >> block & 1 ? "BB" : "Aa";
+        return word;
+    };
+    quint64 digits = hash - hashOf(words(0) + QString(kDigits, QChar(kZero)));
+    QString tail(kDigits, QChar(kZero));
+    for (int place = kDigits - 1; place >= 0; --place, digits /= 31)
+        tail[place] = QChar(char16_t(kZero + digits % 31));
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names << words(i) + tail;
+    return std::all_of(names.begin(), names.end(), [&](const QString& name) { return hashOf(name) == hash; })
+               ? names
+               : QStringList();
+}
+
+QStringList namesFillingBuckets(int count, int perValue, int perBucket, uint buckets)
+{
+    QStringList names;
+    for (uint value = 0; names.size() < count; ++value) {
+        const QStringList group = namesOfHash(perValue, value);
+        if (group.isEmpty())
+            return {};
+        names << group;
+        for (int other = 1; other <= perBucket - perValue; ++other)
+            names << namesOfHash(1, value + uint(other) * buckets);
+    }
+    return names.mid(0, count);
 }
 
 uint bucketOf(const QString& name, uint buckets)

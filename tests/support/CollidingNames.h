@@ -12,11 +12,21 @@ namespace tyxtest {
 QStringList namesCollidingInCrc(int count);
 /// "Aa" and "BB" add the same to the sum, and so do all words of them of one length.
 QStringList namesCollidingInSums(int count);
+/// Whether Qt hashes strings as a sum in this process, as it does where the processor has no CRC instruction.
+bool hashIsASum();
 /// The one of the two sets that collides in this process; empty if neither does.
 QStringList collidingNames(int count);
 /// `count` names of distinct hash values, all of one length, that a Qt table of `buckets` buckets keeps in
-/// one: those words of "a" and "b" whose hash values leave one remainder. Empty if the hash is neither form.
-QStringList namesOfOneBucket(int count, uint buckets);
+/// one: those words of "a" and "b" whose hash values leave one remainder. With `joining`, they are kept in
+/// the bucket of its first name, and share a value with none of its names. Empty if the hash is neither form.
+QStringList namesOfOneBucket(int count, uint buckets, const QStringList& joining = {});
+/// Where Qt hashes a string as a sum: `count` names, at most 256, of one length whose hash value is `hash`.
+/// Empty on the other path.
+QStringList namesOfHash(int count, uint hash);
+/// Where Qt hashes a string as a sum: `count` names in groups of `perValue` of one hash value, each group's
+/// value its own and kept by a table of `buckets` buckets in a bucket of its own, with `perBucket - perValue`
+/// names of other values in that bucket. Empty on the other path.
+QStringList namesFillingBuckets(int count, int perValue, int perBucket, uint buckets);
 /// The bucket in which a Qt table of `buckets` buckets keeps the name in this process.
 uint bucketOf(const QString& name, uint buckets);
 /// As many names as `names`, each as long as its counterpart, that share no hash value.

@@ -538,79 +538,86 @@ private slots:
     /// lengths load, and so does one name given many times.
     void namesThatCollideInTheHashAreRefused_data()
     {
-        QTest::addColumn<int>("count");
         QTest::addColumn<QString>("place"); // %1 is the name
-        const auto row = [](const char* name, int count, const char* place) {
-            QTest::newRow(name) << count << QString(place);
-        };
-        row("ids", 1000, "<g id='%1'/>");
-        row("xml:ids", 1000, "<rect xml:id='%1'/>");
-        row("paint servers", 1000, "<linearGradient id='%1'/>");
-        row("font families", 1000, "<font><font-face font-family='%1'/></font>");
-        row("font names", 1000, "<font><font-face-name name='%1'/></font>");
-        row("entities", 1000, "<!ENTITY %1 'x'>");
-        row("external entities", 1000, "<!ENTITY %1 SYSTEM 'x.xml'>");
-        row("elements given defaults", 100, "<!ATTLIST %1 a CDATA 'x'>"); // the DTD's most
-        row("ids from entities", 1000, "");
+        QTest::newRow("ids") << "<g id='%1'/>";
+        QTest::newRow("xml:ids") << "<rect xml:id='%1'/>";
+        QTest::newRow("paint servers") << "<linearGradient id='%1'/>";
+        QTest::newRow("font families") << "<font><font-face font-family='%1'/></font>";
+        QTest::newRow("font names") << "<font><font-face-name name='%1'/></font>";
+        QTest::newRow("entities") << "<!ENTITY %1 'x'>";
+        QTest::newRow("external entities") << "<!ENTITY %1 SYSTEM 'x.xml'>";
+        QTest::newRow("ids from entities") << "";
     }
 
     void namesThatCollideInTheHashAreRefused()
     {
-        QFETCH(int, count);
         QFETCH(QString, place);
-        const QStringList colliding = tyxtest::collidingNames(count);
+        const int most = 128;
+        const QStringList colliding = tyxtest::collidingNames(1000);
         QVERIFY2(!colliding.isEmpty(), "Neither set of names collides in this Qt");
         const auto file = [&](const QStringList& names) {
             return place.isEmpty() ? namingThroughEntities(names) : naming(names, place);
         };
-        // The ninth name is on line 10.
-        const QString reason = place.startsWith("<!")
-                                   ? "By line 10, the DTD declares more than 8 names of the same hash value."
-                                   : "The drawing has more than 8 names of the same hash value. (line 10)";
+        // The 129th name is on line 130.
+        const QString fault = "more than 128 names of the same hash value";
+        const QString reason = place.startsWith("<!") ? "By line 130, the DTD declares " + fault + "."
+                                                      : "The drawing has " + fault + ". (line 130)";
 
         QCOMPARE(refusal(file(colliding)), reason);
-        QCOMPARE(refusal(file(colliding.mid(0, 8))), QString());
+        QCOMPARE(refusal(file(colliding.mid(0, most))), QString());
         QCOMPARE(refusal(file(tyxtest::plainNames(colliding))), QString());
         QStringList again;
-        while (again.size() < count)
-            again << colliding[again.size() % 8];
+        while (again.size() < colliding.size())
+            again << colliding[again.size() % most];
         QCOMPARE(refusal(file(again)), QString());
     }
 
-    /// Names of distinct hash values that a table of 4,099 buckets, as tables of 2,054 to 4,099 names have,
-    /// keeps in one, after plain names that it keeps in others.
+    /// Names that a table of 4,099 buckets, as tables of 2,054 to 4,099 names have, keeps in one, after plain
+    /// names that it keeps in others: of distinct hash values, or as many of one value as may share it and
+    /// the rest of distinct values.
     void namesThatOneBucketHoldsAreRefused_data()
     {
         QTest::addColumn<QString>("place"); // %1 is the name
-        QTest::newRow("ids") << "<g id='%1'/>";
-        QTest::newRow("paint servers") << "<linearGradient id='%1'/>";
-        QTest::newRow("font families") << "<font><font-face font-family='%1'/></font>";
-        QTest::newRow("entities") << "<!ENTITY %1 'x'>";
-        QTest::newRow("ids from entities") << "";
+        QTest::addColumn<int>("sharing");   // the most names of the bucket that share one value
+        for (const int sharing : {1, 128}) {
+            const auto row = [&](const char* name, const char* place) {
+                QTest::addRow("%s, %d of one value", name, sharing) << QString(place) << sharing;
+            };
+            row("ids", "<g id='%1'/>");
+            row("paint servers", "<linearGradient id='%1'/>");
+            row("font families", "<font><font-face font-family='%1'/></font>");
+            row("entities", "<!ENTITY %1 'x'>");
+            row("ids from entities", "");
+        }
     }
 
     void namesThatOneBucketHoldsAreRefused()
     {
         QFETCH(QString, place);
+        QFETCH(int, sharing);
         const uint buckets = 4099;
-        const QStringList crowding = tyxtest::namesOfOneBucket(19, buckets);
-        QVERIFY2(crowding.size() == 19, "Qt's hash is of neither form");
+        // 128 and 16 more than 4 times the average of 3,000 names in 4,099 buckets, and one more.
+        const int most = 146;
+        const QStringList oneValue = sharing > 1 ? tyxtest::collidingNames(sharing) : QStringList();
+        const QStringList crowding =
+            oneValue + tyxtest::namesOfOneBucket(most + 1 - int(oneValue.size()), buckets, oneValue);
+        QVERIFY2(crowding.size() == most + 1, "Qt's hash is of neither form");
         const uint bucket = tyxtest::bucketOf(crowding[0], buckets);
         QStringList names;
         for (const QString& name : tyxtest::plainNames(QVector<QString>(3000, "n0000").toList())) {
-            if (names.size() < 2981 && tyxtest::bucketOf(name, buckets) != bucket)
+            if (names.size() < 3000 - crowding.size() && tyxtest::bucketOf(name, buckets) != bucket)
                 names << name;
         }
         const auto file = [&](const QStringList& names) {
             return place.isEmpty() ? namingThroughEntities(names) : naming(names, place);
         };
-        // 16 more than 4 times the average of 3,000 names in 4,099 buckets; the last name is on line 3001.
-        const QString fault = "more than 18 names that a hash table of 4099 buckets keeps in one";
+        // The last name is on line 3001.
+        const QString fault = "more than 146 names that a hash table of 4099 buckets keeps in one";
         const QString reason = place.startsWith("<!") ? "By line 3001, the DTD declares " + fault + "."
                                                       : "The drawing has " + fault + ". (line 3001)";
 
         QCOMPARE(refusal(file(names + crowding)), reason);
-        QCOMPARE(refusal(file(names + crowding.mid(0, 18))), QString());
+        QCOMPARE(refusal(file(names + crowding.mid(0, most))), QString());
     }
 
     /// What references stand for, how many entities there are and the elements of their text are bounded by

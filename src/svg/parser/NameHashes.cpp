@@ -49,17 +49,17 @@ bool NameHashes::admit(QStringView name)
 /// them to themselves with the seed put in, so without it they fall into the buckets that the levels count.
 bool NameHashes::isNew(QStringView name, uint key)
 {
-    int sharing = 0;
-    for (auto it = m_names.constFind(key); it != m_names.cend() && it.key() == key; ++it) {
-        if (QStringView(*it) == name)
+    QVarLengthArray<QString, 1>& sharing = m_names[key];
+    for (const QString& known : sharing) {
+        if (QStringView(known) == name)
             return false;
-        ++sharing;
     }
-    if (sharing == kMostNamesOfOneHash) {
+    if (sharing.size() == kMostNamesOfOneHash) {
         m_fault = QStringLiteral("more than %1 names of the same hash value").arg(kMostNamesOfOneHash);
         return false;
     }
-    m_names.insert(key, name.toString());
+    sharing.append(name.toString());
+    ++m_count;
     return true;
 }
 
@@ -77,7 +77,7 @@ bool NameHashes::fitsTheBuckets(uint hash, uint seed)
             return false;
         }
     }
-    if (m_levels.empty() || m_levels.back().buckets < uint(m_names.size()))
+    if (m_levels.empty() || m_levels.back().buckets < uint(m_count))
         openLevel(seed);
     return m_fault.isEmpty();
 }
@@ -87,7 +87,9 @@ void NameHashes::openLevel(uint seed)
     Level level(primeAbove(m_nextLevelBits++));
     const int most = mostInOneBucket(level.buckets);
     for (auto it = m_names.cbegin(); it != m_names.cend(); ++it) {
-        if (++level.names[level.bucketOf(it.key() ^ seed)] > quint32(most) && m_fault.isEmpty())
+        quint32& names = level.names[level.bucketOf(it.key() ^ seed)];
+        names += quint32(it->size());
+        if (names > quint32(most) && m_fault.isEmpty())
             m_fault = crowding(most, level.buckets);
     }
     m_levels.push_back(std::move(level));
@@ -95,7 +97,7 @@ void NameHashes::openLevel(uint seed)
 
 int NameHashes::mostInOneBucket(uint buckets) const
 {
-    return kBucketSlack + int(kBucketCrowding * qint64(m_names.size()) / buckets);
+    return kMostNamesOfOneHash + kBucketSlack + int(kBucketCrowding * qint64(m_count) / buckets);
 }
 
 } // namespace tyxsvg
