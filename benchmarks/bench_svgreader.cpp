@@ -2,6 +2,7 @@
 #include "support/Ratio.h"
 #include "svg/model/QSvgTinyDocument.h"
 #include "svg/parser/MarkupScan.h"
+#include "svg/parser/NameHashes.h"
 #include "svg/parser/SourceText.h"
 
 #include <QBuffer>
@@ -187,6 +188,39 @@ void collidingNames(benchmark::State& state)
                      seconds[4] / seconds[5], "at most 1");
 }
 
+/// Where Qt hashes a string as a sum, as on ARMv7: ids in groups of as many of one hash value as a drawing
+/// may have, each group of its own value, and the same with the bucket of each group in the last table as
+/// full as it may be, against as many plain ids of the same length.
+void idsSharingHashValues(benchmark::State& state)
+{
+    qSetGlobalQHashSeed(0); // which takes the sum on any processor
+    if (!tyxtest::hashIsASum())
+        qFatal("Qt does not hash strings as a sum with a seed of 0");
+    // Tables of 131,102 to 262,147 names have 262,147 buckets, of which one may then hold the names of one
+    // value and 18 more.
+    const int count = 200'000;
+    const uint buckets = 262'147;
+    const int perValue = tyxsvg::NameHashes::kMostNamesOfOneHash;
+    const int perBucket = perValue + tyxsvg::NameHashes::kBucketSlack +
+                          tyxsvg::NameHashes::kBucketCrowding * 131'102 / int(buckets);
+    const QStringList groups = tyxtest::namesFillingBuckets(count, perValue, perValue, buckets);
+    const QByteArray files[] = {
+        groupsNamed(groups), groupsNamed(tyxtest::namesFillingBuckets(count, perValue, perBucket, buckets)),
+        groupsNamed(tyxtest::plainNames(groups))};
+    const auto load = [](const QByteArray& file) {
+        if (!std::unique_ptr<tyxsvg::QSvgTinyDocument>(tyxsvg::QSvgTinyDocument::load(file)))
+            qFatal("The drawing does not load");
+    };
+    const auto seconds = tyxbench::takeTurns(
+        state, {[&] { load(files[0]); }, [&] { load(files[1]); }, [&] { load(files[2]); }});
+    qSetGlobalQHashSeed(-1);
+    tyxbench::report(
+        "SVG reader, hash as a sum: 200,000 groups of ids in groups of 128 of one value / of plain ids",
+        seconds[0] / seconds[2], "at most 2");
+    tyxbench::report("SVG reader, hash as a sum: the same with the buckets of the groups full / plain ids",
+                     seconds[1] / seconds[2], "at most 2");
+}
+
 /// Files made to cost the most within the scan's limits, against plain files of the same size.
 void worstFiles(benchmark::State& state)
 {
@@ -226,4 +260,5 @@ void worstFiles(benchmark::State& state)
 
 BENCHMARK(loading)->Iterations(21);
 BENCHMARK(collidingNames)->Iterations(11);
+BENCHMARK(idsSharingHashValues)->Iterations(9);
 BENCHMARK(worstFiles)->Iterations(9);

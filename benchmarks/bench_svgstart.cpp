@@ -1,9 +1,13 @@
 // From nothing to the first frame of a screen with 200 different drawings: without a disk cache, with one,
-// and the same screen of plain rectangles. Then of drawings with more dashes than a drawing may have.
+// and the same screen of plain rectangles. Then of drawings with more dashes than a drawing may have, and of
+// drawings of the ids that share the most hash values.
 
+#include "support/CollidingNames.h"
 #include "support/FieldCounter.h"
 #include "support/Ratio.h"
 #include "support/Scene.h"
+
+#include "svg/parser/NameHashes.h"
 
 #include <QEventLoop>
 #include <QStandardPaths>
@@ -126,5 +130,61 @@ void dashedFirstFrame(benchmark::State& state)
 }
 
 BENCHMARK(dashedFirstFrame)->Iterations(5);
+
+/// Squares of one outline in a grid, one to each id.
+void writeSquares(const QString& fileName, const QStringList& ids)
+{
+    QFile file(fileName);
+    file.open(QIODevice::WriteOnly);
+    file.write("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 400 200'>");
+    for (int i = 0; i < ids.size(); ++i) {
+        file.write(QStringLiteral("<rect id='%1' transform='translate(%2 %3)' width='1' height='1'/>")
+                       .arg(ids[i])
+                       .arg(i % 200 * 2)
+                       .arg(i / 200 * 2)
+                       .toUtf8());
+    }
+    file.write("</svg>");
+}
+
+/// Where Qt hashes a string as a sum, as on ARMv7: 20,000 squares whose ids are in groups of as many of one
+/// value as a drawing may have, each group's bucket of the last table as full as it may be, against as many
+/// of plain ids of the same length.
+void idsSharingHashValuesFirstFrame(benchmark::State& state)
+{
+    qSetGlobalQHashSeed(0); // which takes the sum on any processor
+    if (!tyxtest::hashIsASum())
+        qFatal("Qt does not hash strings as a sum with a seed of 0");
+    // Tables of 16,412 to 32,771 names have 32,771 buckets, of which one may then hold the names of one value
+    // and 18 more.
+    const int perValue = tyxsvg::NameHashes::kMostNamesOfOneHash;
+    const QStringList crowded = tyxtest::namesFillingBuckets(20'000, perValue, perValue + 18, 32'771);
+    const QStringList plain = tyxtest::plainNames(crowded);
+    const QTemporaryDir folder;
+    writeSquares(folder.filePath("crowded"), crowded);
+    writeSquares(folder.filePath("plain"), plain);
+
+    const tyxtest::FieldCounter quiet;
+    std::vector<std::unique_ptr<tyxtest::Scene>> scenes;
+    // A node item finds the last id, at the end of its chain.
+    const auto show = [&](const char* name, const QString& lastId) {
+        return [&scenes, lastId, url = QUrl::fromLocalFile(folder.filePath(name))] {
+            QFile::remove(descriptor());
+            start(scenes, "TYXSvgItem { width: 400; height: 200; source: '" + url.toString() +
+                              "'; TYXSvgNode { nodeId: '" + QString(lastId).replace('\\', "\\\\") +
+                              "'; fillColor: 'red' } }");
+        };
+    };
+    const auto shutDown = [&] { scenes.clear(); };
+    const auto times = tyxbench::takeTurns(
+        state, {show("crowded", crowded.last()), shutDown, show("plain", plain.last()), shutDown});
+    qSetGlobalQHashSeed(-1);
+    tyxbench::report(
+        "20,000 squares, hash as a sum, first frame: ids in full buckets of groups of 128 of one "
+        "value / plain ids",
+        times[0] / times[2], "at most 2");
+}
+
+BENCHMARK(idsSharingHashValuesFirstFrame)->Iterations(5);
 
 } // namespace
