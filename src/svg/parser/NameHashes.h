@@ -16,9 +16,9 @@ namespace tyxsvg {
 /// refused, and then no table of its names holds a chain longer than that.
 ///
 /// Real names share values too, on the sum: two characters (a, b) and (a + 1, b - 31) add up alike, so
-/// counters over more than 31 code points ("i1nn", "i1oO", "i1p0") do. Over letters, digits, '-', '_', '.'
-/// and ':', no four characters share a value with more than 26 others, nor five with more than 80, and a
-/// counter of a million names is no longer than that unless it counts in fewer than 16 of them.
+/// counters over more than 31 code points ("i1nn", "i1oO", "i1p0") do. Of the words of four letters, digits,
+/// '-', '_', '.' and ':', at most 27 add up alike, and of five at most 81; a counter of a million names has
+/// no more than five places unless it counts in fewer than 16 of those characters.
 ///
 /// Names of distinct values chain as well where a table keeps them in one bucket, the remainder of the value
 /// by the table's number of buckets. A sum's remainders can be chosen under every seed, so a file is refused
