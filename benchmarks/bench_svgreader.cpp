@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <malloc.h>
 #include <memory>
 
@@ -56,6 +57,23 @@ QByteArray mostFromEntities(int bytes)
     const qint64 most = tyxsvg::MarkupScan::kEntityGrowth * bytes + tyxsvg::MarkupScan::kEntityAllowance;
     const QByteArray file = after(QByteArray("&e;").repeated(int(most / squares.size()) - 1), bytes);
     return "<!DOCTYPE svg [<!ENTITY e \"" + squares + "\">]>" + file;
+}
+
+/// Bare rectangles given one-letter defaults by the DTD, as much as the scan lets the file's characters add.
+/// An attribute that the reader adds costs it about as much whatever its length, so the defaults are as many
+/// and as short as fill the bound when the file is all rectangles; the rest of the file is paths.
+QByteArray mostFromDefaults(int bytes)
+{
+    const QByteArray rectangle = "<rect/>";
+    const qint64 most = tyxsvg::MarkupScan::kEntityGrowth * bytes + tyxsvg::MarkupScan::kEntityAllowance;
+    const int defaults = int((most * rectangle.size() / bytes + 1) / 2); // of 2 characters each
+    QByteArray head = "<!DOCTYPE svg [<!ATTLIST rect";
+    for (int i = 0; i < defaults; ++i)
+        head += ' ' + QByteArray(1, char('a' + i)) + " CDATA '1'";
+    head += ">]>";
+    const int rectangles =
+        int(std::min<qint64>(most / (2 * defaults), (bytes - head.size() - 100) / rectangle.size()));
+    return head + after(rectangle.repeated(rectangles), bytes - head.size());
 }
 
 /// Elements of the most attributes that the scan lets through, with prefixed names, which the reader's check
@@ -235,16 +253,17 @@ void worstFiles(benchmark::State& state)
     const QByteArray attributes = elementsOf(tyxsvg::MarkupScan::kMostAttributes, size);
     const QByteArray fewAttributes = elementsOf(10, size);
     const QByteArray enumeration = longEnumeration(size);
+    const QByteArray defaults = mostFromDefaults(size);
     const auto load = [](const QByteArray& file) {
         if (!std::unique_ptr<tyxsvg::QSvgTinyDocument>(tyxsvg::QSvgTinyDocument::load(file)))
             qFatal("The drawing does not load");
     };
 
-    const auto seconds =
-        tyxbench::takeTurns(state, {[&] { load(paths); }, [&] { load(entities); }, [&] { load(squares); },
-                                    [&] { load(declarations); }, [&] { load(fewPaths); },
-                                    [&] { load(fewAttributes); }, [&] { load(attributes); },
-                                    [&] { readXmlOnly(enumeration); }, [&] { decodeAndScan(enumeration); }});
+    const auto seconds = tyxbench::takeTurns(
+        state,
+        {[&] { load(paths); }, [&] { load(entities); }, [&] { load(squares); }, [&] { load(declarations); },
+         [&] { load(fewPaths); }, [&] { load(fewAttributes); }, [&] { load(attributes); },
+         [&] { readXmlOnly(enumeration); }, [&] { decodeAndScan(enumeration); }, [&] { load(defaults); }});
     tyxbench::report("SVG reader: 2 MB whose entities stand for the most squares / 2 MB of squares",
                      seconds[1] / seconds[2], "at most 6");
     tyxbench::report("SVG reader: the same / 2 MB of paths", seconds[1] / seconds[0], "at most 12");
@@ -252,6 +271,9 @@ void worstFiles(benchmark::State& state)
                      seconds[3] / seconds[4], "at most 3");
     tyxbench::report("SVG reader: 2 MB of elements of the most attributes / of 10", seconds[6] / seconds[5],
                      "at most 5");
+    tyxbench::report("SVG reader: 2 MB whose defaults add the most / 2 MB of squares",
+                     seconds[9] / seconds[2], "at most 12");
+    tyxbench::report("SVG reader: the same / 2 MB of paths", seconds[9] / seconds[0], "at most 25");
     tyxbench::report("SVG reader: decoding and scanning a 2 MB attribute type / a bare XML pass",
                      seconds[8] / seconds[7], "at most 0.5");
 }

@@ -111,15 +111,27 @@ QByteArray entity(const QByteArray& name, const QByteArray& value)
     return "<!ENTITY " + name + " '" + value + "'>";
 }
 
-/// The reason for a file whose references stand for more than its size allows.
-QString tooMuchFromEntities(const QByteArray& file)
+/// The reason for a file that gets more characters from what `subject` names than its size allows.
+QString tooMuchFrom(const QString& subject, const QByteArray& file)
 {
     const int characters = QString::fromUtf8(file).size();
-    return QString(
-               "The XML entities that the file refers to stand for more than %1 characters in all: 4 times "
-               "the file's %2, and 1000000 more.")
+    return QString("%1 more than %2 characters in all: 4 times the file's %3, and 1000000 more.")
+        .arg(subject)
         .arg(4 * qint64(characters) + 1'000'000)
         .arg(characters);
+}
+
+QString tooMuchFromEntities(const QByteArray& file)
+{
+    return tooMuchFrom("The XML entities that the file refers to stand for", file);
+}
+
+/// What the defaults add counts with what the references stand for.
+QString tooMuchFromDefaults(const QByteArray& file)
+{
+    return tooMuchFrom(
+        "The defaults that the DTD gives the elements and the XML entities that the file refers to add",
+        file);
 }
 
 /// A few letters that only a right decoding draws right.
@@ -376,6 +388,78 @@ void addEntityCosts()
         << inDoctype("<!ATTLIST rect d CDATA 'x'>" + inEntity("e", rect(100)), "<svg>\n&e;</svg>") << crowded;
 }
 
+/// Files that the scan refuses or lets through for what the defaults of their DTD add to the elements.
+void addDefaultCosts()
+{
+    const auto refused = [](const char* name, const QByteArray& file) {
+        QTest::newRow(name) << file << tooMuchFromDefaults(file);
+    };
+    const auto reads = [](const char* name, const QByteArray& file) {
+        QTest::newRow(name) << file << QString();
+    };
+    const auto svg = [](const QByteArray& declarations, const QByteArray& elements) {
+        return inDoctype(declarations, "<svg>\n" + elements + "</svg>\n");
+    };
+    const QByteArray bareRects = QByteArray("<rect/>\n").repeated(124'824);
+
+    // 1 MB of bare rectangles that 99 defaults each would make 48 million characters of attributes.
+    QByteArray ninetyNine = "<!ATTLIST rect";
+    for (int i = 0; i < 99; ++i)
+        ninetyNine += " a" + QByteArray::number(i) + " CDATA \"1\"";
+    refused("many defaults to each element", svg(ninetyNine + ">", bareRects));
+    // 100 KB of bare paths that one long default each would make 60 million characters of path data.
+    const QByteArray data = "M0 0" + QByteArray(" L1 1").repeated(1000);
+    refused("a long default to each element",
+            svg("<!ATTLIST path d CDATA \"" + data + "\">", QByteArray("<path/>\n").repeated(12'000)));
+    // A few defaults to each path, as files of SVG 1.0 give them: 3.4 million characters in 2.3 MB.
+    const QByteArray style =
+        "<!ATTLIST path fill CDATA \"none\" stroke CDATA \"#000000\" stroke-width CDATA \"2\">";
+    reads("a few defaults to each of many elements",
+          "<?xml version=\"1.0\"?>\n<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.0//EN\" "
+          "\"http://www.w3.org/TR/2001/REC-SVG-20010904/DTD/svg10.dtd\" [\n" +
+              style + "\n]>\n<svg viewBox=\"0 0 1000 1000\">\n" +
+              QByteArray("<path d=\"M0 0L10 10\"/>\n").repeated(100'000) + "</svg>\n");
+
+    // Each bare rectangle takes 7 characters and is given 4,028 by its default, 4,000 more than four times
+    // its own: the most rectangles that keep within the bound, and one more.
+    const QByteArray longDefault = "<!ATTLIST rect a CDATA '" + QByteArray(4027, 'x') + "'>";
+    const auto rectangles = [&](int count) {
+        return svg(longDefault, QByteArray("<rect/>").repeated(count));
+    };
+    const int most = int((4 * qint64(rectangles(0).size()) + 1'000'000) / 4000);
+    reads("most from defaults", rectangles(most));
+    refused("too much from defaults", rectangles(most + 1));
+    // References that stand for 4,000 characters more than four times their own share the allowance.
+    const auto shared = [&](int count) {
+        return svg(longDefault + entity("e", QByteArray(4012, 'x')),
+                   QByteArray("<rect/>").repeated(count) + "<g>" + QByteArray("&e;").repeated(count) +
+                       "</g>");
+    };
+    const int half = int((4 * qint64(shared(0).size()) + 1'000'000) / 8000);
+    reads("most from defaults and entities", shared(half));
+    refused("too much from defaults and entities", shared(half + 1));
+
+    // What the reader does not add does not count.
+    const QByteArray thousand = QByteArray("<rect a=''/>\n").repeated(1000);
+    reads("given by the elements themselves", svg(longDefault, thousand));
+    reads("given with spaces around the =",
+          svg(longDefault, QByteArray("<rect width='1'\n a = '' />\n").repeated(1000)));
+    reads("empty", svg("<!ATTLIST rect " + QByteArray(4000, 'a') + " CDATA ''>", bareRects.left(7000)));
+    reads("defined before", svg("<!ATTLIST rect a CDATA #IMPLIED>" + longDefault, bareRects.left(7000)));
+    reads("to other elements", svg(longDefault, QByteArray("<circle/>").repeated(1000)));
+
+    // The value counts as the reader has it, with its references replaced.
+    const QByteArray fourThousand = entity("v", QByteArray(4000, 'x'));
+    refused("referring to an entity",
+            svg(fourThousand + "<!ATTLIST rect a CDATA '&v;'>", bareRects.left(7000)));
+    // An element of an entity's text is given its defaults each time the reader reads the text.
+    const QByteArray inEntity = longDefault + entity("r", "<rect/>");
+    reads("to elements of an entity referred to once", svg(inEntity, "&r;"));
+    refused("to elements of an entity referred to often", svg(inEntity, QByteArray("&r;").repeated(1000)));
+    refused("to elements of an entity that another refers to often",
+            svg(inEntity + entity("t", QByteArray("&r;").repeated(10)), QByteArray("&t;").repeated(100)));
+}
+
 /// Bytes that are no characters in the encoding of the file.
 void addWrongEncodings()
 {
@@ -621,12 +705,14 @@ private slots:
     }
 
     /// What references stand for, how many entities there are and the elements of their text are bounded by
-    /// what a file of a few times the size would cost the reader.
+    /// what a file of a few times the size would cost the reader; what the defaults of the DTD add to the
+    /// elements counts against the same bound.
     void entitiesAreBoundedByTheFile_data()
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("reason");
         addEntityCosts();
+        addDefaultCosts();
     }
 
     void entitiesAreBoundedByTheFile()

@@ -135,18 +135,43 @@ QString EntitySizes::valueOf(const Entity& entity) const
     return replaceCharacterReferences(QStringView(m_text).mid(entity.from, entity.to - entity.from));
 }
 
+qint64 EntitySizes::attributeValueSize(QStringView literal)
+{
+    static const Visitor nothing = [](const QString&, int) { return qint64(0); };
+    m_measuredSoFar.resize(m_entities.size(), {kUnmeasured, 0});
+    qint64 size = 0;
+    for (const QChar* next = literal.begin(); next != literal.end();) {
+        const QChar* const ampersand = std::find(next, literal.end(), QChar(u'&'));
+        size = sum(size, ampersand - next);
+        next = ampersand;
+        const QStringView name = takeReference(next, literal.end());
+        const int code = name.startsWith(u'#') ? codeOf(name.mid(1)) : -1;
+        const auto found = m_index.constFind(name);
+        if (code >= 0)
+            size = sum(size, QChar::requiresSurrogates(uint(code)) ? 2 : 1);
+        else if (isPredefined(name))
+            size = sum(size, 1);
+        else if (!name.isNull() && found != m_index.cend())
+            size = sum(size, measure(*found, m_measuredSoFar, nothing, -1).size);
+        else
+            size = sum(size, next - ampersand); // stays as written
+    }
+    return size;
+}
+
 EntitySizes::Expansion EntitySizes::measure(const Visitor& visit) const
 {
-    std::vector<qint64> sizes(m_entities.size(), kUnmeasured);
+    std::vector<Measured> measured(m_entities.size(), {kUnmeasured, 0});
     Expansion expansion;
     for (size_t i = 0; i < m_entities.size(); ++i) {
         const Entity& entity = m_entities[i];
         if (entity.references == 0) // what nothing refers to stands for nothing
             continue;
-        const qint64 size = measure(int(i), sizes, visit, entity.firstReference);
-        expansion.characters = sum(expansion.characters, product(size, entity.references));
-        if (size > expansion.longest) {
-            expansion.longest = size;
+        const Measured one = measure(int(i), measured, visit, entity.firstReference);
+        expansion.characters = sum(expansion.characters, product(one.size, entity.references));
+        expansion.added = sum(expansion.added, product(one.added, entity.references));
+        if (one.size > expansion.longest) {
+            expansion.longest = one.size;
             expansion.longestAt = entity.firstReference;
         }
     }
@@ -155,55 +180,60 @@ EntitySizes::Expansion EntitySizes::measure(const Visitor& visit) const
 
 /// Walks the references with a stack of its own: a chain of entities may be as long as the file. Counts every
 /// reference in a value, also one in a comment there, which the reader replaces where the value is that of an
-/// attribute.
-qint64 EntitySizes::measure(int entity, std::vector<qint64>& sizes, const Visitor& visit,
-                            int referredAt) const
+/// attribute. An entity measured before is not visited again.
+EntitySizes::Measured EntitySizes::measure(int entity, std::vector<Measured>& measured, const Visitor& visit,
+                                           int referredAt) const
 {
     struct Measuring
     {
         int entity;
         QString value;
         int position;
-        qint64 size;
+        Measured sum;
     };
 
+    if (measured[size_t(entity)].size != kUnmeasured)
+        return measured[size_t(entity)];
     std::vector<Measuring> stack;
     const auto enter = [&](int next) {
-        sizes[size_t(next)] = kMeasuring;
-        stack.push_back({next, valueOf(m_entities[size_t(next)]), 0, 0});
-        visit(stack.back().value, referredAt);
+        measured[size_t(next)].size = kMeasuring;
+        stack.push_back({next, valueOf(m_entities[size_t(next)]), 0, {0, 0}});
+        stack.back().sum.added = visit(stack.back().value, referredAt);
     };
     enter(entity);
-    qint64 size = 0;
+    Measured last = {0, 0};
     while (!stack.empty()) {
         Measuring& top = stack.back();
         const int ampersand = top.value.indexOf(u'&', top.position);
         if (ampersand < 0) {
-            size = sum(top.size, top.value.size() - top.position);
-            sizes[size_t(top.entity)] = size;
+            last = {sum(top.sum.size, top.value.size() - top.position), top.sum.added};
+            measured[size_t(top.entity)] = last;
             stack.pop_back();
-            if (!stack.empty())
-                stack.back().size = sum(stack.back().size, size);
+            if (!stack.empty()) {
+                stack.back().sum.size = sum(stack.back().sum.size, last.size);
+                stack.back().sum.added = sum(stack.back().sum.added, last.added);
+            }
             continue;
         }
 
         const QChar* next = top.value.constData() + ampersand;
         const QStringView name = takeReference(next, top.value.constEnd());
         const int end = int(next - top.value.constData());
-        top.size = sum(top.size, ampersand - top.position);
+        top.sum.size = sum(top.sum.size, ampersand - top.position);
         top.position = end;
         const auto found = m_index.constFind(name);
         if (name.isNull() || found == m_index.cend()) {
-            top.size = sum(top.size, end - ampersand); // stays as written, or is a character
-        } else if (sizes[size_t(*found)] == kMeasuring) {
-            top.size = kUnbounded;
-        } else if (sizes[size_t(*found)] != kUnmeasured) {
-            top.size = sum(top.size, sizes[size_t(*found)]);
+            top.sum.size = sum(top.sum.size, end - ampersand); // stays as written, or is a character
+        } else if (measured[size_t(*found)].size == kMeasuring) {
+            top.sum.size = kUnbounded;
+        } else if (measured[size_t(*found)].size != kUnmeasured) {
+            top.sum.size = sum(top.sum.size, measured[size_t(*found)].size);
+            top.sum.added = sum(top.sum.added, measured[size_t(*found)].added);
         } else {
             enter(*found); // `top` is not used after this
         }
     }
-    return size;
+    return last;
 }
 
 } // namespace tyxsvg

@@ -35,6 +35,7 @@ public:
         qint64 characters = 0; ///< of all references together
         qint64 longest = 0;    ///< of one reference
         int longestAt = -1;    ///< where the first reference to that entity stands in the text
+        qint64 added = 0; ///< what the visitor gives for the values, once for each time the reader reads one
     };
 
     /// The names and values are characters of `text`, which must outlive this.
@@ -50,9 +51,13 @@ public:
     /// stays as it is written, or the reader refuses it.
     void refer(QStringView name, int position);
 
+    /// The characters that a literal of the DTD stands for as the value of an attribute, with its references
+    /// to the entities declared so far replaced, as the reader replaces them when it reads the literal.
+    qint64 attributeValueSize(QStringView literal);
+
     /// Gives each value that a reference of the file leads to, as the reader keeps it, with where the first
-    /// such reference stands.
-    using Visitor = std::function<void(const QString& value, int referredAt)>;
+    /// such reference stands; it returns what the reader adds for the value besides its characters.
+    using Visitor = std::function<qint64(const QString& value, int referredAt)>;
     Expansion measure(const Visitor& visit) const;
 
 private:
@@ -64,13 +69,21 @@ private:
         int firstReference = -1;
     };
 
+    /// What one reference to an entity stands for, once every reference inside it has been replaced.
+    struct Measured
+    {
+        qint64 size;
+        qint64 added; ///< what the visitor gives for the values that the reference leads to
+    };
+
     void add(QStringView name, int from, int to);
-    qint64 measure(int entity, std::vector<qint64>& sizes, const Visitor& visit, int referredAt) const;
+    Measured measure(int entity, std::vector<Measured>& measured, const Visitor& visit, int referredAt) const;
     QString valueOf(const Entity& entity) const;
 
     const QString& m_text;
     QHash<QStringView, int> m_index;
     std::vector<Entity> m_entities;
+    std::vector<Measured> m_measuredSoFar; ///< of the entities that literals of the DTD refer to
 };
 
 } // namespace tyxsvg

@@ -2,12 +2,20 @@
 
 #include "svg/parser/SourceText.h"
 
+#include <QVarLengthArray>
+
 namespace tyxsvg {
 namespace {
 
 bool isQuote(QChar c)
 {
     return c == u'"' || c == u'\'';
+}
+
+/// Of characters that are each at most EntitySizes::kUnbounded.
+qint64 bounded(qint64 characters)
+{
+    return std::min(characters, EntitySizes::kUnbounded);
 }
 
 } // namespace
@@ -19,7 +27,7 @@ MarkupScan::MarkupScan(const QString& text) : m_text(text), m_size(text.size()),
         measureEntities();
 }
 
-MarkupScan::MarkupScan(const QString& value, const QHash<QStringView, int>& defaults)
+MarkupScan::MarkupScan(const QString& value, const QHash<QStringView, Defaults>& defaults)
     : m_text(value), m_size(value.size()), m_entities(value), m_defaults(defaults)
 {
     scan();
@@ -80,6 +88,19 @@ QStringView MarkupScan::nameAt(int& i) const
     return QStringView(m_text.constData() + start, i - start);
 }
 
+/// The name of the attribute whose value begins at `quote`, before its "=", looking no further back than
+/// `from`.
+QStringView MarkupScan::attributeBefore(int from, int quote) const
+{
+    int end = quote;
+    while (end > from && (isXmlSpace(at(end - 1)) || at(end - 1) == u'='))
+        --end;
+    int start = end;
+    while (start > from && !isXmlSpace(at(start - 1)))
+        --start;
+    return QStringView(m_text.constData() + start, end - start);
+}
+
 /// Notes the references of the quoted value that begins at `i`; returns where it ends, at its closing quote,
 /// or -1 if it does not end.
 int MarkupScan::value(int i)
@@ -123,21 +144,28 @@ int MarkupScan::markup(int at)
     return tag(at);
 }
 
-/// A start or end tag, or something that the reader refuses. Its quoted values are attributes.
+/// A start or end tag, or something that the reader refuses. Its quoted values are attributes, and the reader
+/// adds the defaults of those that it does not give.
 int MarkupScan::tag(int at)
 {
     int i = at + 1;
     const QStringView name = nameAt(i);
-    int attributes = 0;
-    for (; i < m_size && this->at(i) != u'>'; ++i) {
+    const auto defaults = m_defaults.isEmpty() ? m_defaults.cend() : m_defaults.constFind(name);
+    const bool hasDefaults = defaults != m_defaults.cend();
+    int attributes = hasDefaults ? defaults->literals : 0;
+    qint64 added = hasDefaults ? defaults->characters : 0;
+    for (int from = i; i < m_size && this->at(i) != u'>'; ++i) {
         if (!isQuote(this->at(i)))
             continue;
+        if (hasDefaults)
+            added -= defaults->attributes.value(attributeBefore(from, i));
         i = value(i);
         if (i < 0)
             return m_size;
+        from = i + 1;
         ++attributes;
     }
-    attributes += m_defaults.isEmpty() ? 0 : m_defaults.value(name);
+    m_fromDefaults = bounded(m_fromDefaults + std::max<qint64>(added, 0)); // a name given twice is refused
     m_mostAttributes = std::max(m_mostAttributes, attributes);
     if (attributes > kMostAttributes) {
         refuse(QStringLiteral("An element on line %1 has more than %2 attributes.")
@@ -216,34 +244,62 @@ int MarkupScan::entityDeclaration(int at)
     return declaration(i);
 }
 
-/// The definitions of an element's attributes: each has one default, "#REQUIRED", "#IMPLIED", or a literal
-/// after an optional "#FIXED".
+/// The definitions of an element's attributes: each is a name, a type and one default, "#REQUIRED",
+/// "#IMPLIED", or a literal after an optional "#FIXED". The first definition of an attribute holds, also over
+/// those of later lists. The reader replaces the references of a literal here, where every entity that they
+/// lead to must have been declared, and adds the value to each element that lacks the attribute, unless the
+/// literal is empty.
 int MarkupScan::attributeList(int at)
 {
+    const QLatin1String required("#REQUIRED");
+    const QLatin1String implied("#IMPLIED");
     int i = skipSpace(at);
     const QStringView element = nameAt(i);
-    int defaults = 0;
-    for (; i < m_size && this->at(i) != u'>'; ++i) {
+    int literals = 0;
+    QVarLengthArray<std::pair<QStringView, qint64>, 16> definitions; // the characters that each default adds
+    for (int definition = i; i < m_size && this->at(i) != u'>'; ++i) {
+        int end = i; // of the default
         const bool isLiteral = isQuote(this->at(i));
         if (isLiteral) {
-            i = value(i);
-            if (i < 0)
+            end = value(i);
+            if (end < 0)
                 return m_size;
-            ++defaults;
-        }
-        // A "#" is rare enough in a list that only there the keywords are worth trying.
-        if (!isLiteral && (this->at(i) != u'#' || (!startsWith(i, QLatin1String("#REQUIRED")) &&
-                                                   !startsWith(i, QLatin1String("#IMPLIED")))))
+            ++literals;
+        } else if (this->at(i) != u'#') { // a "#" is rare enough in a list that only there keywords are tried
             continue;
+        } else if (startsWith(i, required)) {
+            end = i + required.size() - 1;
+        } else if (startsWith(i, implied)) {
+            end = i + implied.size() - 1;
+        } else {
+            continue;
+        }
         if (++m_definitions > kMostAttributeDefinitions) {
             refuse(QStringLiteral("By line %1, the DTD defines more than %2 attributes.")
                        .arg(lineOf(i))
                        .arg(kMostAttributeDefinitions));
             return m_size;
         }
+        int name = skipSpace(definition);
+        const QStringView attribute = nameAt(name);
+        const QStringView literal = QStringView(m_text).mid(i + 1, end - i - 1);
+        definitions.append(
+            {attribute, isLiteral && !literal.isEmpty()
+                            ? bounded(attribute.size() + m_entities.attributeValueSize(literal))
+                            : 0});
+        i = end;
+        definition = end + 1;
     }
-    if (defaults > 0 && admitName(m_elementNames, element, at))
-        m_defaults[element] += defaults;
+    if (!definitions.isEmpty() && admitName(m_elementNames, element, at)) {
+        Defaults& defaults = m_defaults[element];
+        defaults.literals += literals;
+        for (const auto& [attribute, characters] : definitions) {
+            if (defaults.attributes.contains(attribute))
+                continue;
+            defaults.attributes.insert(attribute, characters);
+            defaults.characters = bounded(defaults.characters + characters);
+        }
+    }
     return std::min(i + 1, m_size);
 }
 
@@ -262,15 +318,20 @@ int MarkupScan::declaration(int at) const
 }
 
 /// An element that comes of a reference lies within the entity's text, as the reader refuses a tag that is
-/// begun in one entity and ended outside it; references in its values add to the values only.
+/// begun in one entity and ended outside it; references in its values add to the values only. Its defaults
+/// are added each time the reader reads the text.
 void MarkupScan::measureEntities()
 {
     int crowdedAt = -1; // the first reference to an entity whose text holds an element of too many attributes
     const EntitySizes::Expansion expansion = m_entities.measure([&](const QString& value, int referredAt) {
-        if (crowdedAt < 0 && value.contains(u'<') &&
-            MarkupScan(value, m_defaults).m_mostAttributes > kMostAttributes)
+        if (!value.contains(u'<'))
+            return qint64(0);
+        const MarkupScan elements(value, m_defaults);
+        if (crowdedAt < 0 && elements.m_mostAttributes > kMostAttributes)
             crowdedAt = referredAt;
+        return elements.m_fromDefaults;
     });
+    m_fromDefaults = bounded(m_fromDefaults + expansion.added);
     const qint64 mostFromEntities = kEntityGrowth * m_size + kEntityAllowance;
     if (expansion.longest > kLongestEntity) {
         refuse(QStringLiteral("An XML entity referred to on line %1 stands for more than %2 characters.")
@@ -281,13 +342,22 @@ void MarkupScan::measureEntities()
             QStringLiteral("An element of the XML entity referred to on line %1 has more than %2 attributes.")
                 .arg(lineOf(crowdedAt))
                 .arg(kMostAttributes));
-    } else if (expansion.characters > mostFromEntities) {
+    } else if (m_fromDefaults == 0 && expansion.characters > mostFromEntities) {
         refuse(QStringLiteral("The XML entities that the file refers to stand for more than %1 characters in "
                               "all: %2 times the file's %3, and %4 more.")
                    .arg(mostFromEntities)
                    .arg(kEntityGrowth)
                    .arg(m_size)
                    .arg(kEntityAllowance));
+    } else if (expansion.characters + m_fromDefaults > mostFromEntities) {
+        refuse(
+            QStringLiteral("The defaults that the DTD gives the elements and the XML entities that the file "
+                           "refers to add more than %1 characters in all: %2 times the file's %3, and %4 "
+                           "more.")
+                .arg(mostFromEntities)
+                .arg(kEntityGrowth)
+                .arg(m_size)
+                .arg(kEntityAllowance));
     }
     m_fromEntities = expansion.characters;
 }

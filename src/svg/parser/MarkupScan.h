@@ -9,9 +9,10 @@ namespace tyxsvg {
 /// busy or fill the memory: an element with a flood of attributes, which the reader checks for repeated names
 /// in quadratic time, also one that comes of an entity; a DTD that defines many attributes, which the reader
 /// compares with one another and with every attribute of the file, or declares a flood of entities;
-/// references to entities that stand for many times the text of the file; and names that the tables of
-/// entities would not tell apart in reasonable time. The reader replaces references in text, attribute values
-/// and the defaults of the DTD before the budget of the drawing sees any of it.
+/// references to entities, and defaults that the DTD gives the elements, that stand for many times the text
+/// of the file; and names that the tables of entities would not tell apart in reasonable time. The reader
+/// replaces references in text, attribute values and the defaults of the DTD, and gives the elements their
+/// defaults, before the budget of the drawing sees any of it.
 ///
 /// It knows as much of XML as it takes to tell tags, text and attribute values from comments, character
 /// data, processing instructions and the declarations of the DTD, and it takes time linear in the text.
@@ -28,8 +29,9 @@ public:
     static constexpr int kMostEntities = 10'000;
     /// The characters that one reference stands for, with every reference inside it replaced.
     static constexpr qint64 kLongestEntity = 4096;
-    /// All references together stand for at most this many times the characters of the file, and
-    /// kEntityAllowance more: the reader then reads at most about five times what the file holds.
+    /// All references together, with the names and values of the defaults that the DTD adds to the elements,
+    /// stand for at most this many times the characters of the file, and kEntityAllowance more: the reader
+    /// then reads at most about five times what the file holds.
     static constexpr qint64 kEntityGrowth = 4;
     static constexpr qint64 kEntityAllowance = 1'000'000;
 
@@ -40,16 +42,27 @@ public:
     const QString& refusal() const { return m_refusal; }
     /// The characters that the references stand for, all together.
     qint64 charactersFromEntities() const { return m_fromEntities; }
+    /// The characters of the names and values that the DTD's defaults add to the elements, all together.
+    qint64 charactersFromDefaults() const { return m_fromDefaults; }
 
 private:
+    /// What the DTD defines of the attributes of the elements of one name.
+    struct Defaults
+    {
+        int literals = 0;      ///< the defaults that the lists give, for the bound on attributes
+        qint64 characters = 0; ///< that the defaults add to an element that gives none of the attributes
+        QHash<QStringView, qint64> attributes; ///< the characters that each attribute's default adds
+    };
+
     /// Scans the value of an entity that the file refers to, for the elements that the reader makes of it.
-    MarkupScan(const QString& value, const QHash<QStringView, int>& defaults);
+    MarkupScan(const QString& value, const QHash<QStringView, Defaults>& defaults);
 
     void scan();
     QChar at(int i) const { return m_text.at(i); }
     bool startsWith(int i, QLatin1String text) const { return m_text.midRef(i, text.size()) == text; }
     int skipSpace(int i) const;
     QStringView nameAt(int& i) const;
+    QStringView attributeBefore(int from, int quote) const;
     int value(int i);
     int skipPast(QLatin1String end, int from) const;
     int lineOf(int position) const;
@@ -71,13 +84,14 @@ private:
     const int m_size;
     int m_nextAmpersand = -1; ///< of the text, at or after where the last search started
     EntitySizes m_entities;
-    QHash<QStringView, int> m_defaults; ///< the attributes that the DTD gives a default, by element name
+    QHash<QStringView, Defaults> m_defaults; ///< by element name
     NameHashes m_entityNames;
-    NameHashes m_elementNames; ///< of the elements that the DTD gives defaults
+    NameHashes m_elementNames; ///< of the elements that the DTD defines attributes of
     int m_definitions = 0;
     int m_declarations = 0;   ///< of entities
     int m_mostAttributes = 0; ///< of an element, with its defaults
     qint64 m_fromEntities = 0;
+    qint64 m_fromDefaults = 0;
     QString m_refusal;
 };
 

@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTextCodec>
 #include <QVector>
 #include <QXmlStreamReader>
@@ -98,7 +97,8 @@ QByteArray toBytes(const uint8_t* data, size_t size)
 }
 
 /// What the scan lets through, the reader must read within the scan's limits: the characters that the scan
-/// saw, no element of more attributes than it allows, and no more characters from entities than it counted.
+/// saw, no element of more attributes than it allows, and no more characters from entities and from the
+/// defaults that it adds to each element than the scan counted.
 void checkTheReaderAgainstTheScan(const QByteArray& contents)
 {
     using namespace tyxsvg;
@@ -116,7 +116,6 @@ void checkTheReaderAgainstTheScan(const QByteArray& contents)
     QXmlStreamReader reader(source.text);
     reader.setNamespaceProcessing(false);
     qint64 characters = 0;
-    QSet<QString> defaults; // each is read once, whichever elements it is given to
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::Characters)
@@ -126,19 +125,12 @@ void checkTheReaderAgainstTheScan(const QByteArray& contents)
         const QXmlStreamAttributes attributes = reader.attributes();
         if (attributes.size() > MarkupScan::kMostAttributes)
             qFatal("An element has %d attributes", attributes.size());
-        for (const QXmlStreamAttribute& attribute : attributes) {
-            if (attribute.isDefault()) {
-                const QString definition = reader.qualifiedName() + ' ' + attribute.qualifiedName();
-                if (defaults.contains(definition))
-                    continue;
-                defaults.insert(definition);
-            }
+        for (const QXmlStreamAttribute& attribute : attributes)
             characters += attribute.value().size();
-        }
     }
-    if (characters > source.text.size() + scan.charactersFromEntities()) {
-        qFatal("The reader gives %lld characters of %d and %lld from entities", characters,
-               source.text.size(), scan.charactersFromEntities());
+    if (characters > source.text.size() + scan.charactersFromEntities() + scan.charactersFromDefaults()) {
+        qFatal("The reader gives %lld characters of %d, %lld from entities and %lld from defaults",
+               characters, source.text.size(), scan.charactersFromEntities(), scan.charactersFromDefaults());
     }
 }
 
