@@ -59,21 +59,22 @@ QByteArray mostFromEntities(int bytes)
     return "<!DOCTYPE svg [<!ENTITY e \"" + squares + "\">]>" + file;
 }
 
-/// Bare rectangles given one-letter defaults by the DTD, as much as the scan lets the file's characters add.
-/// An attribute that the reader adds costs it about as much whatever its length, so the defaults are as many
-/// and as short as fill the bound when the file is all rectangles; the rest of the file is paths.
+/// Bare groups given defaults by the DTD, as much as the scan lets the file's characters add. A default costs
+/// the reader about as much whatever its length, and counts as written out (" a='1'", 6 characters), and an
+/// element costs it more than its characters: of the numbers of defaults tried, three to each group of a file
+/// that is all groups cost the most.
 QByteArray mostFromDefaults(int bytes)
 {
-    const QByteArray rectangle = "<rect/>";
+    constexpr int kDefaults = 3;
+    const QByteArray group = "<g/>";
     const qint64 most = tyxsvg::MarkupScan::kEntityGrowth * bytes + tyxsvg::MarkupScan::kEntityAllowance;
-    const int defaults = int((most * rectangle.size() / bytes + 1) / 2); // of 2 characters each
-    QByteArray head = "<!DOCTYPE svg [<!ATTLIST rect";
-    for (int i = 0; i < defaults; ++i)
+    QByteArray head = "<!DOCTYPE svg [<!ATTLIST g";
+    for (int i = 0; i < kDefaults; ++i)
         head += ' ' + QByteArray(1, char('a' + i)) + " CDATA '1'";
     head += ">]>";
-    const int rectangles =
-        int(std::min<qint64>(most / (2 * defaults), (bytes - head.size() - 100) / rectangle.size()));
-    return head + after(rectangle.repeated(rectangles), bytes - head.size());
+    const int groups =
+        int(std::min<qint64>(most / (6 * kDefaults), (bytes - head.size() - 100) / group.size()));
+    return head + after(group.repeated(groups), bytes - head.size());
 }
 
 /// Elements of the most attributes that the scan lets through, with prefixed names, which the reader's check
@@ -272,8 +273,8 @@ void worstFiles(benchmark::State& state)
     tyxbench::report("SVG reader: 2 MB of elements of the most attributes / of 10", seconds[6] / seconds[5],
                      "at most 5");
     tyxbench::report("SVG reader: 2 MB whose defaults add the most / 2 MB of squares",
-                     seconds[9] / seconds[2], "at most 12");
-    tyxbench::report("SVG reader: the same / 2 MB of paths", seconds[9] / seconds[0], "at most 25");
+                     seconds[9] / seconds[2], "at most 6");
+    tyxbench::report("SVG reader: the same / 2 MB of paths", seconds[9] / seconds[0], "at most 12");
     tyxbench::report("SVG reader: decoding and scanning a 2 MB attribute type / a bare XML pass",
                      seconds[8] / seconds[7], "at most 0.5");
 }

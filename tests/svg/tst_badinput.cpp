@@ -411,7 +411,8 @@ void addDefaultCosts()
     const QByteArray data = "M0 0" + QByteArray(" L1 1").repeated(1000);
     refused("a long default to each element",
             svg("<!ATTLIST path d CDATA \"" + data + "\">", QByteArray("<path/>\n").repeated(12'000)));
-    // A few defaults to each path, as files of SVG 1.0 give them: 3.4 million characters in 2.3 MB.
+    // A few defaults to each path, as files of SVG 1.0 give them: 4.6 million characters, written out, in
+    // 2.3 MB.
     const QByteArray style =
         "<!ATTLIST path fill CDATA \"none\" stroke CDATA \"#000000\" stroke-width CDATA \"2\">";
     reads("a few defaults to each of many elements",
@@ -420,9 +421,9 @@ void addDefaultCosts()
               style + "\n]>\n<svg viewBox=\"0 0 1000 1000\">\n" +
               QByteArray("<path d=\"M0 0L10 10\"/>\n").repeated(100'000) + "</svg>\n");
 
-    // Each bare rectangle takes 7 characters and is given 4,028 by its default, 4,000 more than four times
-    // its own: the most rectangles that keep within the bound, and one more.
-    const QByteArray longDefault = "<!ATTLIST rect a CDATA '" + QByteArray(4027, 'x') + "'>";
+    // Each bare rectangle takes 7 characters and is given 4,028 by its default written out (" a='x...'"),
+    // 4,000 more than four times its own: the most rectangles that keep within the bound, and one more.
+    const QByteArray longDefault = "<!ATTLIST rect a CDATA '" + QByteArray(4023, 'x') + "'>";
     const auto rectangles = [&](int count) {
         return svg(longDefault, QByteArray("<rect/>").repeated(count));
     };

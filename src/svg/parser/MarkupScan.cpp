@@ -12,6 +12,14 @@ bool isQuote(QChar c)
     return c == u'"' || c == u'\'';
 }
 
+/// What writing an attribute takes besides its name and value: a space, "=" and the quotes. A default costs
+/// the reader what the attribute written out in the tag would, whatever it holds.
+constexpr qint64 kAttributeMarkup = 4;
+
+static_assert(
+    MarkupScan::kMostAttributeDefinitions <= NameHashes::kMostNamesOfOneHash,
+    "the names of the elements that the DTD defines attributes of would need a table that counts them");
+
 /// Of characters that are each at most EntitySizes::kUnbounded.
 qint64 bounded(qint64 characters)
 {
@@ -283,14 +291,14 @@ int MarkupScan::attributeList(int at)
         int name = skipSpace(definition);
         const QStringView attribute = nameAt(name);
         const QStringView literal = QStringView(m_text).mid(i + 1, end - i - 1);
-        definitions.append(
-            {attribute, isLiteral && !literal.isEmpty()
-                            ? bounded(attribute.size() + m_entities.attributeValueSize(literal))
-                            : 0});
+        definitions.append({attribute, isLiteral && !literal.isEmpty()
+                                           ? bounded(kAttributeMarkup + attribute.size() +
+                                                     m_entities.attributeValueSize(literal))
+                                           : 0});
         i = end;
         definition = end + 1;
     }
-    if (!definitions.isEmpty() && admitName(m_elementNames, element, at)) {
+    if (!definitions.isEmpty()) { // of elements too few to crowd a table of their names
         Defaults& defaults = m_defaults[element];
         defaults.literals += literals;
         for (const auto& [attribute, characters] : definitions) {

@@ -24,14 +24,15 @@ public:
     /// the same characters, where real ones have a few dozen.
     static constexpr int kMostAttributes = 100;
     /// In the DTD. The reader looks through all of them for every attribute and every element of the file.
+    /// They name too few elements to crowd a table of their names as NameHashes counts it.
     static constexpr int kMostAttributeDefinitions = 100;
     /// Declared in the DTD. The reader keeps a table of them that costs it far more than their characters.
     static constexpr int kMostEntities = 10'000;
     /// The characters that one reference stands for, with every reference inside it replaced.
     static constexpr qint64 kLongestEntity = 4096;
-    /// All references together, with the names and values of the defaults that the DTD adds to the elements,
-    /// stand for at most this many times the characters of the file, and kEntityAllowance more: the reader
-    /// then reads at most about five times what the file holds.
+    /// All references together, with the defaults that the DTD adds to the elements written out in their
+    /// tags, stand for at most this many times the characters of the file, and kEntityAllowance more: the
+    /// reader then reads at most about five times what the file holds.
     static constexpr qint64 kEntityGrowth = 4;
     static constexpr qint64 kEntityAllowance = 1'000'000;
 
@@ -42,7 +43,8 @@ public:
     const QString& refusal() const { return m_refusal; }
     /// The characters that the references stand for, all together.
     qint64 charactersFromEntities() const { return m_fromEntities; }
-    /// The characters of the names and values that the DTD's defaults add to the elements, all together.
+    /// The characters that the DTD's defaults add to the elements, all together, written out as the tags
+    /// would hold them.
     qint64 charactersFromDefaults() const { return m_fromDefaults; }
 
 private:
@@ -86,7 +88,6 @@ private:
     EntitySizes m_entities;
     QHash<QStringView, Defaults> m_defaults; ///< by element name
     NameHashes m_entityNames;
-    NameHashes m_elementNames; ///< of the elements that the DTD defines attributes of
     int m_definitions = 0;
     int m_declarations = 0;   ///< of entities
     int m_mostAttributes = 0; ///< of an element, with its defaults
