@@ -207,11 +207,32 @@ void collidingNames(benchmark::State& state)
                      seconds[4] / seconds[5], "at most 1");
 }
 
-/// Where Qt hashes a string as a sum, as on ARMv7: ids in groups of as many of one hash value as a drawing
-/// may have, each group of its own value, and the same with the bucket of each group in the last table as
-/// full as it may be, against as many plain ids of the same length.
-void idsSharingHashValues(benchmark::State& state)
+/// 2 MB of references to the last of the entities, which looks through those of its hash value.
+QByteArray referringToTheLastEntity(const QStringList& names)
 {
+    QByteArray file = "<!DOCTYPE svg [\n";
+    for (const QString& name : names)
+        file += "<!ENTITY " + name.toUtf8() + " 'x'>\n";
+    const QByteArray reference = "&" + names.last().toUtf8() + ";";
+    return file + "]>\n<svg><text>" + reference.repeated(2 * kMegabyte / reference.size()) +
+           "</text></svg>\n";
+}
+
+/// 2 MB of uses of the last of the groups.
+QByteArray usingTheLastGroup(const QStringList& names)
+{
+    const QByteArray use = "<use href='#" + names.last().toUtf8() + "'/>\n";
+    QByteArray file = groupsNamed(names);
+    return file.insert(file.lastIndexOf("</svg>"), use.repeated(2 * kMegabyte / use.size()));
+}
+
+/// Where Qt hashes a string as a sum, as on ARMv7: names in groups of as many of one hash value as a table
+/// may hold, against as many plain names of the same length. Ids, each group of its own value, and the same
+/// with the bucket of each group in the last table as full as it may be; and look-ups of the last of one
+/// group, in entities and ids.
+void namesSharingHashValues(benchmark::State& state)
+{
+    using tyxsvg::NameHashes;
     qSetGlobalQHashSeed(0); // which takes the sum on any processor
     if (!tyxtest::hashIsASum())
         qFatal("Qt does not hash strings as a sum with a seed of 0");
@@ -219,25 +240,38 @@ void idsSharingHashValues(benchmark::State& state)
     // value and 18 more.
     const int count = 200'000;
     const uint buckets = 262'147;
-    const int perValue = tyxsvg::NameHashes::kMostNamesOfOneHash;
-    const int perBucket = perValue + tyxsvg::NameHashes::kBucketSlack +
-                          tyxsvg::NameHashes::kBucketCrowding * 131'102 / int(buckets);
+    const int perValue = NameHashes::kMostNamesOfOneHash;
+    const int perBucket =
+        perValue + NameHashes::kBucketSlack + NameHashes::kBucketCrowding * 131'102 / int(buckets);
     const QStringList groups = tyxtest::namesFillingBuckets(count, perValue, perValue, buckets);
+    const QStringList entities = tyxtest::namesCollidingInSums(tyxsvg::MarkupScan::kMostEntityNamesOfOneHash);
+    const QStringList ids = tyxtest::namesCollidingInSums(perValue);
     const QByteArray files[] = {
-        groupsNamed(groups), groupsNamed(tyxtest::namesFillingBuckets(count, perValue, perBucket, buckets)),
-        groupsNamed(tyxtest::plainNames(groups))};
+        groupsNamed(groups),
+        groupsNamed(tyxtest::namesFillingBuckets(count, perValue, perBucket, buckets)),
+        groupsNamed(tyxtest::plainNames(groups)),
+        referringToTheLastEntity(entities),
+        referringToTheLastEntity(tyxtest::plainNames(entities)),
+        usingTheLastGroup(ids),
+        usingTheLastGroup(tyxtest::plainNames(ids))};
     const auto load = [](const QByteArray& file) {
         if (!std::unique_ptr<tyxsvg::QSvgTinyDocument>(tyxsvg::QSvgTinyDocument::load(file)))
             qFatal("The drawing does not load");
     };
-    const auto seconds = tyxbench::takeTurns(
-        state, {[&] { load(files[0]); }, [&] { load(files[1]); }, [&] { load(files[2]); }});
+    std::vector<std::function<void()>> contestants;
+    for (const QByteArray& file : files)
+        contestants.push_back([&] { load(file); });
+    const auto seconds = tyxbench::takeTurns(state, contestants);
     qSetGlobalQHashSeed(-1);
-    tyxbench::report(
-        "SVG reader, hash as a sum: 200,000 groups of ids in groups of 128 of one value / of plain ids",
-        seconds[0] / seconds[2], "at most 2");
-    tyxbench::report("SVG reader, hash as a sum: the same with the buckets of the groups full / plain ids",
+    const std::string sum = "SVG reader, hash as a sum: ";
+    tyxbench::report(sum + "200,000 ids in groups of 128 of one value / plain ids", seconds[0] / seconds[2],
+                     "at most 2");
+    tyxbench::report(sum + "the same with the buckets of the groups full / plain ids",
                      seconds[1] / seconds[2], "at most 2");
+    tyxbench::report(sum + "2 MB of references to the last of 16 entities of one value / of plain names",
+                     seconds[3] / seconds[4], "at most 3");
+    tyxbench::report(sum + "2 MB of uses of the last of 128 ids of one value / of plain ids",
+                     seconds[5] / seconds[6], "at most 3");
 }
 
 /// Files made to cost the most within the scan's limits, against plain files of the same size.
@@ -283,5 +317,5 @@ void worstFiles(benchmark::State& state)
 
 BENCHMARK(loading)->Iterations(21);
 BENCHMARK(collidingNames)->Iterations(11);
-BENCHMARK(idsSharingHashValues)->Iterations(9);
+BENCHMARK(namesSharingHashValues)->Iterations(9);
 BENCHMARK(worstFiles)->Iterations(9);

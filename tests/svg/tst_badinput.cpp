@@ -624,29 +624,31 @@ private slots:
     void namesThatCollideInTheHashAreRefused_data()
     {
         QTest::addColumn<QString>("place"); // %1 is the name
-        QTest::newRow("ids") << "<g id='%1'/>";
-        QTest::newRow("xml:ids") << "<rect xml:id='%1'/>";
-        QTest::newRow("paint servers") << "<linearGradient id='%1'/>";
-        QTest::newRow("font families") << "<font><font-face font-family='%1'/></font>";
-        QTest::newRow("font names") << "<font><font-face-name name='%1'/></font>";
-        QTest::newRow("entities") << "<!ENTITY %1 'x'>";
-        QTest::newRow("external entities") << "<!ENTITY %1 SYSTEM 'x.xml'>";
-        QTest::newRow("ids from entities") << "";
+        QTest::addColumn<int>("most");      // names of one value that the table takes
+        QTest::newRow("ids") << "<g id='%1'/>" << 128;
+        QTest::newRow("xml:ids") << "<rect xml:id='%1'/>" << 128;
+        QTest::newRow("paint servers") << "<linearGradient id='%1'/>" << 128;
+        QTest::newRow("font families") << "<font><font-face font-family='%1'/></font>" << 128;
+        QTest::newRow("font names") << "<font><font-face-name name='%1'/></font>" << 128;
+        QTest::newRow("entities") << "<!ENTITY %1 'x'>" << 16;
+        QTest::newRow("external entities") << "<!ENTITY %1 SYSTEM 'x.xml'>" << 16;
+        QTest::newRow("ids from entities") << "" << 128;
     }
 
     void namesThatCollideInTheHashAreRefused()
     {
         QFETCH(QString, place);
-        const int most = 128;
+        QFETCH(int, most);
         const QStringList colliding = tyxtest::collidingNames(1000);
         QVERIFY2(!colliding.isEmpty(), "Neither set of names collides in this Qt");
         const auto file = [&](const QStringList& names) {
             return place.isEmpty() ? namingThroughEntities(names) : naming(names, place);
         };
-        // The 129th name is on line 130.
-        const QString fault = "more than 128 names of the same hash value";
-        const QString reason = place.startsWith("<!") ? "By line 130, the DTD declares " + fault + "."
-                                                      : "The drawing has " + fault + ". (line 130)";
+        // The name one too many is on the line after its number.
+        const QString fault = QString("more than %1 names of the same hash value").arg(most);
+        const QString reason = place.startsWith("<!")
+                                   ? QString("By line %1, the DTD declares %2.").arg(most + 2).arg(fault)
+                                   : QString("The drawing has %2. (line %1)").arg(most + 2).arg(fault);
 
         QCOMPARE(refusal(file(colliding)), reason);
         QCOMPARE(refusal(file(colliding.mid(0, most))), QString());
@@ -663,27 +665,30 @@ private slots:
     void namesThatOneBucketHoldsAreRefused_data()
     {
         QTest::addColumn<QString>("place"); // %1 is the name
-        QTest::addColumn<int>("sharing");   // the most names of the bucket that share one value
-        for (const int sharing : {1, 128}) {
-            const auto row = [&](const char* name, const char* place) {
-                QTest::addRow("%s, %d of one value", name, sharing) << QString(place) << sharing;
+        QTest::addColumn<int>("mostOfOneValue");
+        QTest::addColumn<bool>("sharing"); // whether that many of the bucket's names share one value
+        for (const bool sharing : {false, true}) {
+            const auto row = [&](const char* name, const char* place, int most) {
+                QTest::addRow("%s%s", name, sharing ? ", some of one value" : "")
+                    << QString(place) << most << sharing;
             };
-            row("ids", "<g id='%1'/>");
-            row("paint servers", "<linearGradient id='%1'/>");
-            row("font families", "<font><font-face font-family='%1'/></font>");
-            row("entities", "<!ENTITY %1 'x'>");
-            row("ids from entities", "");
+            row("ids", "<g id='%1'/>", 128);
+            row("paint servers", "<linearGradient id='%1'/>", 128);
+            row("font families", "<font><font-face font-family='%1'/></font>", 128);
+            row("entities", "<!ENTITY %1 'x'>", 16);
+            row("ids from entities", "", 128);
         }
     }
 
     void namesThatOneBucketHoldsAreRefused()
     {
         QFETCH(QString, place);
-        QFETCH(int, sharing);
+        QFETCH(int, mostOfOneValue);
+        QFETCH(bool, sharing);
         const uint buckets = 4099;
-        // 128 and 16 more than 4 times the average of 3,000 names in 4,099 buckets, and one more.
-        const int most = 146;
-        const QStringList oneValue = sharing > 1 ? tyxtest::collidingNames(sharing) : QStringList();
+        // As many as may share a value, and 16 more than 4 times the average of 3,000 names in 4,099 buckets.
+        const int most = mostOfOneValue + 16 + 2;
+        const QStringList oneValue = sharing ? tyxtest::collidingNames(mostOfOneValue) : QStringList();
         const QStringList crowding =
             oneValue + tyxtest::namesOfOneBucket(most + 1 - int(oneValue.size()), buckets, oneValue);
         QVERIFY2(crowding.size() == most + 1, "Qt's hash is of neither form");
@@ -697,7 +702,8 @@ private slots:
             return place.isEmpty() ? namingThroughEntities(names) : naming(names, place);
         };
         // The last name is on line 3001.
-        const QString fault = "more than 146 names that a hash table of 4099 buckets keeps in one";
+        const QString fault =
+            QString("more than %1 names that a hash table of 4099 buckets keeps in one").arg(most);
         const QString reason = place.startsWith("<!") ? "By line 3001, the DTD declares " + fault + "."
                                                       : "The drawing has " + fault + ". (line 3001)";
 

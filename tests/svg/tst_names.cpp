@@ -1,6 +1,7 @@
 #include "support/CollidingNames.h"
 #include "svg/model/QSvgTinyDocument.h"
 #include "svg/parser/Budget.h"
+#include "svg/parser/MarkupScan.h"
 #include "svg/parser/NameHashes.h"
 
 #include <QTest>
@@ -100,6 +101,40 @@ private slots:
         // So many do share a value there, whatever the seed; elsewhere only by chance.
         if (tyxtest::hashIsASum())
             QVERIFY2(mostSharing >= sharingOnTheSum, qPrintable(QString::number(mostSharing)));
+    }
+
+    void entitiesCountedToTheMostAreRead_data()
+    {
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<int>("sharingOnTheSum");
+        QTest::newRow("base 62") << kDigits + kLower + kUpper << 6;
+        QTest::newRow("URL-safe base 64") << kUpper + kLower + kDigits + "-_" << 6;
+        // The reader takes no ':' in the name of an entity.
+        QTest::newRow("all that names use") << "-." + kDigits + kUpper + "_" + kLower << 6;
+    }
+
+    /// As many as a DTD may declare, and text that refers to each.
+    void entitiesCountedToTheMostAreRead()
+    {
+        QFETCH(QString, digits);
+        QFETCH(int, sharingOnTheSum);
+        QString declarations;
+        QString references;
+        QHash<uint, int> sharing;
+        int mostSharing = 0;
+        for (int number = 0; number < MarkupScan::kMostEntities; ++number) {
+            const QString name = "e" + counted(quint64(number), digits, false, 0);
+            declarations += "<!ENTITY " + name + " 'x'>\n";
+            references += "&" + name + ";";
+            mostSharing = std::max(mostSharing, ++sharing[hashOf(name)]);
+        }
+        if (tyxtest::hashIsASum())
+            QVERIFY2(mostSharing >= sharingOnTheSum, qPrintable(QString::number(mostSharing)));
+
+        const std::unique_ptr<QSvgTinyDocument> document(QSvgTinyDocument::load(
+            ("<!DOCTYPE svg [\n" + declarations + "]>\n<svg><text>" + references + "</text></svg>")
+                .toUtf8()));
+        QVERIFY(document);
     }
 
     /// A file of 12,000 ids in base 62, of which nine share one value on the sum: i1nn i1oO i1p0 i2On i2PO

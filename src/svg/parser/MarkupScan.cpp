@@ -16,10 +16,6 @@ bool isQuote(QChar c)
 /// the reader what the attribute written out in the tag would, whatever it holds.
 constexpr qint64 kAttributeMarkup = 4;
 
-static_assert(
-    MarkupScan::kMostAttributeDefinitions <= NameHashes::kMostNamesOfOneHash,
-    "the names of the elements that the DTD defines attributes of would need a table that counts them");
-
 /// Of characters that are each at most EntitySizes::kUnbounded.
 qint64 bounded(qint64 characters)
 {
@@ -298,7 +294,7 @@ int MarkupScan::attributeList(int at)
         i = end;
         definition = end + 1;
     }
-    if (!definitions.isEmpty()) { // of elements too few to crowd a table of their names
+    if (!definitions.isEmpty()) {
         Defaults& defaults = m_defaults[element];
         defaults.literals += literals;
         for (const auto& [attribute, characters] : definitions) {

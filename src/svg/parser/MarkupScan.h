@@ -23,11 +23,15 @@ public:
     /// those before it: elements of this many cost a load three to four times what elements of ten do over
     /// the same characters, where real ones have a few dozen.
     static constexpr int kMostAttributes = 100;
-    /// In the DTD. The reader looks through all of them for every attribute and every element of the file.
-    /// They name too few elements to crowd a table of their names as NameHashes counts it.
+    /// In the DTD. The reader looks through all of them for every attribute and every element of the file,
+    /// so a look through the elements that they name costs no more, however the names hash.
     static constexpr int kMostAttributeDefinitions = 100;
     /// Declared in the DTD. The reader keeps a table of them that costs it far more than their characters.
     static constexpr int kMostEntities = 10'000;
+    /// Of the entity names that share one value of Qt's hash, which each reference to one of them looks
+    /// through. A counter of kMostEntities names in 22 or more of the characters of names has at most three
+    /// places, and of the words of three such characters at most 9 add up alike (see NameHashes).
+    static constexpr int kMostEntityNamesOfOneHash = 16;
     /// The characters that one reference stands for, with every reference inside it replaced.
     static constexpr qint64 kLongestEntity = 4096;
     /// All references together, with the defaults that the DTD adds to the elements written out in their
@@ -87,7 +91,7 @@ private:
     int m_nextAmpersand = -1; ///< of the text, at or after where the last search started
     EntitySizes m_entities;
     QHash<QStringView, Defaults> m_defaults; ///< by element name
-    NameHashes m_entityNames;
+    NameHashes m_entityNames{kMostEntityNamesOfOneHash};
     int m_definitions = 0;
     int m_declarations = 0;   ///< of entities
     int m_mostAttributes = 0; ///< of an element, with its defaults

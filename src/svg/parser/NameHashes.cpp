@@ -54,8 +54,8 @@ bool NameHashes::isNew(QStringView name, uint key)
         if (QStringView(known) == name)
             return false;
     }
-    if (sharing.size() == kMostNamesOfOneHash) {
-        m_fault = QStringLiteral("more than %1 names of the same hash value").arg(kMostNamesOfOneHash);
+    if (sharing.size() == m_mostOfOneHash) {
+        m_fault = QStringLiteral("more than %1 names of the same hash value").arg(m_mostOfOneHash);
         return false;
     }
     sharing.append(name.toString());
@@ -97,7 +97,7 @@ void NameHashes::openLevel(uint seed)
 
 int NameHashes::mostInOneBucket(uint buckets) const
 {
-    return kMostNamesOfOneHash + kBucketSlack + int(kBucketCrowding * qint64(m_count) / buckets);
+    return m_mostOfOneHash + kBucketSlack + int(kBucketCrowding * qint64(m_count) / buckets);
 }
 
 } // namespace tyxsvg

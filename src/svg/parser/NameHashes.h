@@ -27,12 +27,15 @@ namespace tyxsvg {
 class NameHashes
 {
 public:
-    /// Names of one value, of which counters give 27 at the most, and 81 with one character more.
+    /// Names of one value in a table of up to a million, of which counters give 27 at the most, and 81 with
+    /// one character more.
     static constexpr int kMostNamesOfOneHash = 128;
-    /// One bucket may hold the names of one value, and this many more than kBucketCrowding times the
-    /// average, which names spread by chance never reach.
+    /// One bucket may hold as many names as may share a value, and this many more than kBucketCrowding
+    /// times the average, which names spread by chance never reach.
     static constexpr int kBucketSlack = 16;
     static constexpr int kBucketCrowding = 4;
+
+    explicit NameHashes(int mostOfOneHash = kMostNamesOfOneHash) : m_mostOfOneHash(mostOfOneHash) {}
 
     /// Notes a name, which may have been noted before. False if it is one name too many of its hash value or
     /// of a bucket, which fault() then tells; a file is done with once one is refused.
@@ -61,6 +64,7 @@ private:
     /// the buckets that the levels count. The names of one value are kept together: going from one entry of
     /// a Qt table to the next looks through the empty buckets between them.
     QHash<uint, QVarLengthArray<QString, 1>> m_names;
+    int m_mostOfOneHash;
     int m_count = 0;             ///< of the names
     std::vector<Level> m_levels; ///< from the least number of buckets whose one bucket could hold a chain
     int m_nextLevelBits = 4;     ///< Qt's tables have 2^4 buckets and a few at the least
