@@ -8,11 +8,6 @@ namespace {
 constexpr qint64 kUnmeasured = -2;
 constexpr qint64 kMeasuring = -1;
 
-qint64 sum(qint64 a, qint64 b)
-{
-    return std::min(a + b, EntitySizes::kUnbounded);
-}
-
 qint64 product(qint64 size, qint64 count)
 {
     return size > EntitySizes::kUnbounded / std::max<qint64>(count, 1) ? EntitySizes::kUnbounded
@@ -77,6 +72,11 @@ QString replaceCharacterReferences(QStringView literal)
 }
 
 } // namespace
+
+qint64 EntitySizes::sum(qint64 a, qint64 b)
+{
+    return std::min(a + b, kUnbounded);
+}
 
 QStringView takeReference(const QChar*& next, const QChar* end)
 {

@@ -28,6 +28,8 @@ class EntitySizes
 public:
     /// What a size saturates at: an entity that refers to itself stands for this many characters.
     static constexpr qint64 kUnbounded = qint64(1) << 50;
+    /// Of two sizes, each at most kUnbounded.
+    static qint64 sum(qint64 a, qint64 b);
 
     /// What the references of a file stand for.
     struct Expansion

@@ -16,12 +16,6 @@ bool isQuote(QChar c)
 /// the reader what the attribute written out in the tag would, whatever it holds.
 constexpr qint64 kAttributeMarkup = 4;
 
-/// Of characters that are each at most EntitySizes::kUnbounded.
-qint64 bounded(qint64 characters)
-{
-    return std::min(characters, EntitySizes::kUnbounded);
-}
-
 } // namespace
 
 MarkupScan::MarkupScan(const QString& text) : m_text(text), m_size(text.size()), m_entities(text)
@@ -169,7 +163,8 @@ int MarkupScan::tag(int at)
         from = i + 1;
         ++attributes;
     }
-    m_fromDefaults = bounded(m_fromDefaults + std::max<qint64>(added, 0)); // a name given twice is refused
+    m_fromDefaults =
+        EntitySizes::sum(m_fromDefaults, std::max<qint64>(added, 0)); // a name given twice is refused
     m_mostAttributes = std::max(m_mostAttributes, attributes);
     if (attributes > kMostAttributes) {
         refuse(QStringLiteral("An element on line %1 has more than %2 attributes.")
@@ -288,8 +283,8 @@ int MarkupScan::attributeList(int at)
         const QStringView attribute = nameAt(name);
         const QStringView literal = QStringView(m_text).mid(i + 1, end - i - 1);
         definitions.append({attribute, isLiteral && !literal.isEmpty()
-                                           ? bounded(kAttributeMarkup + attribute.size() +
-                                                     m_entities.attributeValueSize(literal))
+                                           ? EntitySizes::sum(kAttributeMarkup + attribute.size(),
+                                                              m_entities.attributeValueSize(literal))
                                            : 0});
         i = end;
         definition = end + 1;
@@ -301,7 +296,7 @@ int MarkupScan::attributeList(int at)
             if (defaults.attributes.contains(attribute))
                 continue;
             defaults.attributes.insert(attribute, characters);
-            defaults.characters = bounded(defaults.characters + characters);
+            defaults.characters = EntitySizes::sum(defaults.characters, characters);
         }
     }
     return std::min(i + 1, m_size);
@@ -335,7 +330,7 @@ void MarkupScan::measureEntities()
             crowdedAt = referredAt;
         return elements.m_fromDefaults;
     });
-    m_fromDefaults = bounded(m_fromDefaults + expansion.added);
+    m_fromDefaults = EntitySizes::sum(m_fromDefaults, expansion.added);
     const qint64 mostFromEntities = kEntityGrowth * m_size + kEntityAllowance;
     if (expansion.longest > kLongestEntity) {
         refuse(QStringLiteral("An XML entity referred to on line %1 stands for more than %2 characters.")
@@ -346,22 +341,17 @@ void MarkupScan::measureEntities()
             QStringLiteral("An element of the XML entity referred to on line %1 has more than %2 attributes.")
                 .arg(lineOf(crowdedAt))
                 .arg(kMostAttributes));
-    } else if (m_fromDefaults == 0 && expansion.characters > mostFromEntities) {
-        refuse(QStringLiteral("The XML entities that the file refers to stand for more than %1 characters in "
-                              "all: %2 times the file's %3, and %4 more.")
+    } else if (expansion.characters + m_fromDefaults > mostFromEntities) {
+        const QString what = m_fromDefaults == 0
+                                 ? QStringLiteral("The XML entities that the file refers to stand for")
+                                 : QStringLiteral("The defaults that the DTD gives the elements and the XML "
+                                                  "entities that the file refers to add");
+        refuse(QStringLiteral("%1 more than %2 characters in all: %3 times the file's %4, and %5 more.")
+                   .arg(what)
                    .arg(mostFromEntities)
                    .arg(kEntityGrowth)
                    .arg(m_size)
                    .arg(kEntityAllowance));
-    } else if (expansion.characters + m_fromDefaults > mostFromEntities) {
-        refuse(
-            QStringLiteral("The defaults that the DTD gives the elements and the XML entities that the file "
-                           "refers to add more than %1 characters in all: %2 times the file's %3, and %4 "
-                           "more.")
-                .arg(mostFromEntities)
-                .arg(kEntityGrowth)
-                .arg(m_size)
-                .arg(kEntityAllowance));
     }
     m_fromEntities = expansion.characters;
 }
