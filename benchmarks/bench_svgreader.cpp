@@ -232,17 +232,12 @@ QByteArray usingTheLastGroup(const QStringList& names)
 /// group, in entities and ids.
 void namesSharingHashValues(benchmark::State& state)
 {
-    using tyxsvg::NameHashes;
-    qSetGlobalQHashSeed(0); // which takes the sum on any processor
-    if (!tyxtest::hashIsASum())
-        qFatal("Qt does not hash strings as a sum with a seed of 0");
-    // Tables of 131,102 to 262,147 names have 262,147 buckets, of which one may then hold the names of one
-    // value and 18 more.
+    const tyxtest::HashingAsASum sum;
+    // Tables of 131,102 to 262,147 names have 262,147 buckets.
     const int count = 200'000;
     const uint buckets = 262'147;
-    const int perValue = NameHashes::kMostNamesOfOneHash;
-    const int perBucket =
-        perValue + NameHashes::kBucketSlack + NameHashes::kBucketCrowding * 131'102 / int(buckets);
+    const int perValue = tyxsvg::NameHashes::kMostNamesOfOneHash;
+    const int perBucket = tyxtest::mostInABucketWhenFirstThatBig(buckets, 131'101);
     const QStringList groups = tyxtest::namesFillingBuckets(count, perValue, perValue, buckets);
     const QStringList entities = tyxtest::namesCollidingInSums(tyxsvg::MarkupScan::kMostEntityNamesOfOneHash);
     const QStringList ids = tyxtest::namesCollidingInSums(perValue);
@@ -262,15 +257,14 @@ void namesSharingHashValues(benchmark::State& state)
     for (const QByteArray& file : files)
         contestants.push_back([&] { load(file); });
     const auto seconds = tyxbench::takeTurns(state, contestants);
-    qSetGlobalQHashSeed(-1);
-    const std::string sum = "SVG reader, hash as a sum: ";
-    tyxbench::report(sum + "200,000 ids in groups of 128 of one value / plain ids", seconds[0] / seconds[2],
-                     "at most 2");
-    tyxbench::report(sum + "the same with the buckets of the groups full / plain ids",
+    const std::string onTheSum = "SVG reader, hash as a sum: ";
+    tyxbench::report(onTheSum + "200,000 ids in groups of 128 of one value / plain ids",
+                     seconds[0] / seconds[2], "at most 2");
+    tyxbench::report(onTheSum + "the same with the buckets of the groups full / plain ids",
                      seconds[1] / seconds[2], "at most 2");
-    tyxbench::report(sum + "2 MB of references to the last of 16 entities of one value / of plain names",
+    tyxbench::report(onTheSum + "2 MB of references to the last of 16 entities of one value / of plain names",
                      seconds[3] / seconds[4], "at most 3");
-    tyxbench::report(sum + "2 MB of uses of the last of 128 ids of one value / of plain ids",
+    tyxbench::report(onTheSum + "2 MB of uses of the last of 128 ids of one value / of plain ids",
                      seconds[5] / seconds[6], "at most 3");
 }
 

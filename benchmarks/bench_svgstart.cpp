@@ -152,13 +152,11 @@ void writeSquares(const QString& fileName, const QStringList& ids)
 /// of plain ids of the same length.
 void idsSharingHashValuesFirstFrame(benchmark::State& state)
 {
-    qSetGlobalQHashSeed(0); // which takes the sum on any processor
-    if (!tyxtest::hashIsASum())
-        qFatal("Qt does not hash strings as a sum with a seed of 0");
-    // Tables of 16,412 to 32,771 names have 32,771 buckets, of which one may then hold the names of one value
-    // and 18 more.
+    const tyxtest::HashingAsASum sum;
+    // Tables of 16,412 to 32,771 names have 32,771 buckets.
     const int perValue = tyxsvg::NameHashes::kMostNamesOfOneHash;
-    const QStringList crowded = tyxtest::namesFillingBuckets(20'000, perValue, perValue + 18, 32'771);
+    const QStringList crowded = tyxtest::namesFillingBuckets(
+        20'000, perValue, tyxtest::mostInABucketWhenFirstThatBig(32'771, 16'411), 32'771);
     const QStringList plain = tyxtest::plainNames(crowded);
     const QTemporaryDir folder;
     writeSquares(folder.filePath("crowded"), crowded);
@@ -178,7 +176,6 @@ void idsSharingHashValuesFirstFrame(benchmark::State& state)
     const auto shutDown = [&] { scenes.clear(); };
     const auto times = tyxbench::takeTurns(
         state, {show("crowded", crowded.last()), shutDown, show("plain", plain.last()), shutDown});
-    qSetGlobalQHashSeed(-1);
     tyxbench::report(
         "20,000 squares, hash as a sum, first frame: ids in full buckets of groups of 128 of one "
         "value / plain ids",

@@ -1,5 +1,7 @@
 #include "support/CollidingNames.h"
 
+#include "svg/parser/NameHashes.h"
+
 #include <QHash>
 #include <QSet>
 
@@ -65,11 +67,6 @@ std::vector<quint64> kernel()
     return basis;
 }
 
-uint hashOf(const QString& name)
-{
-    return qHash(name, uint(qGlobalQHashSeed()));
-}
-
 bool allCollide(const QStringList& names)
 {
     return std::all_of(names.begin(), names.end(),
@@ -112,9 +109,26 @@ QStringList namesCollidingInSums(int count)
     return names;
 }
 
+uint hashOf(const QString& name)
+{
+    return qHash(name, uint(qGlobalQHashSeed()));
+}
+
 bool hashIsASum()
 {
     return allCollide(namesCollidingInSums(2));
+}
+
+HashingAsASum::HashingAsASum()
+{
+    qSetGlobalQHashSeed(0);
+    if (!hashIsASum())
+        qFatal("Qt does not hash strings as a sum with a seed of 0");
+}
+
+HashingAsASum::~HashingAsASum()
+{
+    qSetGlobalQHashSeed(-1);
 }
 
 QStringList collidingNames(int count)
@@ -214,6 +228,13 @@ QStringList namesFillingBuckets(int count, int perValue, int perBucket, uint buc
             names << namesOfHash(1, value + uint(other) * buckets);
     }
     return names.mid(0, count);
+}
+
+int mostInABucketWhenFirstThatBig(uint buckets, uint bucketsBelow)
+{
+    using tyxsvg::NameHashes;
+    return NameHashes::kMostNamesOfOneHash + NameHashes::kBucketSlack +
+           int(NameHashes::kBucketCrowding * qint64(bucketsBelow + 1) / buckets);
 }
 
 uint bucketOf(const QString& name, uint buckets)

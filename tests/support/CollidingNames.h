@@ -12,8 +12,20 @@ namespace tyxtest {
 QStringList namesCollidingInCrc(int count);
 /// "Aa" and "BB" add the same to the sum, and so do all words of them of one length.
 QStringList namesCollidingInSums(int count);
+/// The value that Qt's tables give the name in this process.
+uint hashOf(const QString& name);
 /// Whether Qt hashes strings as a sum in this process, as it does where the processor has no CRC instruction.
 bool hashIsASum();
+/// While one lives, Qt hashes strings as a sum on any processor: the global seed is 0, which the tables made
+/// meanwhile take. A random seed is drawn again after.
+class HashingAsASum
+{
+public:
+    HashingAsASum();
+    ~HashingAsASum();
+    HashingAsASum(const HashingAsASum&) = delete;
+    HashingAsASum& operator=(const HashingAsASum&) = delete;
+};
 /// The one of the two sets that collides in this process; empty if neither does.
 QStringList collidingNames(int count);
 /// `count` names of distinct hash values, all of one length, that a Qt table of `buckets` buckets keeps in
@@ -27,6 +39,9 @@ QStringList namesOfHash(int count, uint hash);
 /// value its own and kept by a table of `buckets` buckets in a bucket of its own, with `perBucket - perValue`
 /// names of other values in that bucket. Empty on the other path.
 QStringList namesFillingBuckets(int count, int perValue, int perBucket, uint buckets);
+/// The most names that the look-over lets one bucket of a table of `buckets` buckets keep when the table is
+/// first that big, with one name more than the table of the size below it.
+int mostInABucketWhenFirstThatBig(uint buckets, uint bucketsBelow);
 /// The bucket in which a Qt table of `buckets` buckets keeps the name in this process.
 uint bucketOf(const QString& name, uint buckets);
 /// As many names as `names`, each as long as its counterpart, that share no hash value.

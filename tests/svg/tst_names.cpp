@@ -34,11 +34,6 @@ QString counted(quint64 number, const QString& digits, bool bijective, int width
     return written.rightJustified(width, digits[0]);
 }
 
-uint hashOf(const QString& name)
-{
-    return qHash(name, uint(qGlobalQHashSeed()));
-}
-
 QByteArray drawingOf(const QString& element, const QStringList& ids)
 {
     QString file = "<svg>\n";
@@ -96,7 +91,7 @@ private slots:
             const QString id = prefix + counted(quint64(number), digits, bijective, width);
             if (!names.admit(id))
                 QFAIL(qPrintable(QString("%1 is one of %2").arg(id, names.fault())));
-            mostSharing = std::max(mostSharing, ++sharing[hashOf(id)]);
+            mostSharing = std::max(mostSharing, ++sharing[tyxtest::hashOf(id)]);
         }
         // So many do share a value there, whatever the seed; elsewhere only by chance.
         if (tyxtest::hashIsASum())
@@ -126,7 +121,7 @@ private slots:
             const QString name = "e" + counted(quint64(number), digits, false, 0);
             declarations += "<!ENTITY " + name + " 'x'>\n";
             references += "&" + name + ";";
-            mostSharing = std::max(mostSharing, ++sharing[hashOf(name)]);
+            mostSharing = std::max(mostSharing, ++sharing[tyxtest::hashOf(name)]);
         }
         if (tyxtest::hashIsASum())
             QVERIFY2(mostSharing >= sharingOnTheSum, qPrintable(QString::number(mostSharing)));
@@ -154,7 +149,7 @@ private slots:
         const QStringList sharing{"i1nn", "i1oO", "i1p0", "i2On", "i2PO", "i2Q0", "i30n", "i31O", "i320"};
         if (tyxtest::hashIsASum()) {
             for (const QString& id : sharing)
-                QCOMPARE(hashOf(id), hashOf(sharing[0]));
+                QCOMPARE(tyxtest::hashOf(id), tyxtest::hashOf(sharing[0]));
         }
         QStringList ids;
         for (int number = 0; number < 12'000; ++number)
