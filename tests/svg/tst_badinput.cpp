@@ -179,6 +179,35 @@ void addAttributeFloods()
         << inDoctype(defaults(60), inRect(uniqueAttributes(40))) << QString();
     QTest::newRow("too many, with defaults")
         << inDoctype(defaults(60), inRect(uniqueAttributes(41))) << tooMany;
+    // Of the definitions for its name, the reader gives an element the first of each attribute that it does
+    // not give itself, where that is a literal that is not empty and the attribute declares no namespace.
+    const auto list = [](const QByteArray& element, const QByteArray& prefix, int from, int to,
+                         const QByteArray& value) {
+        QByteArray definitions = "<!ATTLIST " + element;
+        for (int i = from; i < to; ++i)
+            definitions += ' ' + prefix + QByteArray::number(i) + " CDATA '" + value + "'";
+        return definitions + '>';
+    };
+    const auto inElement = [](const QByteArray& name, const QByteArray& attributes) {
+        return "<svg>\n<" + name + ' ' + attributes + "/>\n</svg>";
+    };
+    QByteArray ownAndTwenty = "width='1' height='1'";
+    for (int i = 0; i < 20; ++i)
+        ownAndTwenty += " p" + QByteArray::number(i) + "='0'";
+    const QByteArray overlapping = list("rect", "p", 0, 50, "1") + list("rect", "p", 25, 75, "2");
+    QTest::newRow("one attribute defined again and again")
+        << inDoctype(QByteArray("<!ATTLIST g x CDATA '1'>").repeated(100), inElement("g", "fill='red'"))
+        << QString();
+    QTest::newRow("empty defaults") << inDoctype(list("g", "e", 0, 99, ""), inElement("g", "a='1' b='2'"))
+                                    << QString();
+    QTest::newRow("lists that overlap, and attributes of their own")
+        << inDoctype(overlapping, inElement("rect", ownAndTwenty)) << QString();
+    QTest::newRow("namespace declarations")
+        << inDoctype(list("g", "xmlns:n", 0, 99, "n"), inElement("g", "a='1' b='2'")) << QString();
+    QTest::newRow("most, with lists that overlap")
+        << inDoctype(overlapping, inRect(uniqueAttributes(25))) << QString();
+    QTest::newRow("too many, with lists that overlap")
+        << inDoctype(overlapping, inRect(uniqueAttributes(26))) << tooMany;
     const QByteArray threeKinds = "<!ATTLIST g a0 ID #REQUIRED a1 CDATA #IMPLIED a2 CDATA #FIXED 'x'>";
     QTest::newRow("most definitions") << inDoctype(threeKinds + defaults(97), "<svg/>") << QString();
     QTest::newRow("too many definitions")
@@ -361,6 +390,17 @@ void addEntityCosts()
     QTest::newRow("most from entities") << growing(most) << QString();
     QTest::newRow("too much from entities") << growing(most + 1) << tooMuchFromEntities(growing(most + 1));
 
+    // An entity of a thousand references to an empty one stands for nothing, yet the reader reads them all
+    // each time it replaces a reference to it.
+    const auto throughEmpty = [](int references) {
+        return inDoctype(entity("z", "") + entity("e", QByteArray("&z;").repeated(1000)),
+                         "<svg><g>" + QByteArray("&e;").repeated(references) + "</g></svg>");
+    };
+    QTest::newRow("an entity of references to an empty one, referred to a few times")
+        << throughEmpty(300) << QString();
+    QTest::newRow("an entity of references to an empty one, referred to often")
+        << throughEmpty(1000) << tooMuchFromEntities(throughEmpty(1000));
+
     QByteArray declarations;
     for (int i = 1; i <= 10'000; ++i)
         declarations += entity("e" + QByteArray::number(i), "e");
@@ -453,6 +493,43 @@ void addDefaultCosts()
     const QByteArray fourThousand = entity("v", QByteArray(4000, 'x'));
     refused("referring to an entity",
             svg(fourThousand + "<!ATTLIST rect a CDATA '&v;'>", bareRects.left(7000)));
+    // A literal stands for what the reader gives at its place in the DTD. With an external id, a reference
+    // to an entity not declared yet stays as written there, and is replaced in a literal after the
+    // declaration: each path takes 409,500 characters of the default that the last list gives it.
+    struct Late
+    {
+        QByteArray before;                                 // the first declarations
+        QByteArray link = "&b;";                           // what each of a0 to a99 stands for
+        QString pathList = "<!ATTLIST path d CDATA '%1'>"; // given "M0 0 &a0;...&a99;"
+        QByteArray elements = QByteArray("<path/>\n").repeated(150);
+    };
+    const auto declaredLate = [](const Late& late) {
+        QByteArray declarations, references;
+        for (int i = 0; i < 100; ++i) {
+            declarations += entity("a" + QByteArray::number(i), late.link);
+            references += "&a" + QByteArray::number(i) + ";";
+        }
+        const QByteArray path = entity("b", QByteArray("L1 1 ").repeated(819).left(4095));
+        return "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
+               "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\" [\n" +
+               late.before + declarations + "\n<!ATTLIST desc x CDATA '" + references + "'>\n" + path + "\n" +
+               late.pathList.arg(QString("M0 0 " + references)).toUtf8() + "\n]>\n<svg>\n" + late.elements +
+               "</svg>\n";
+    };
+    Late chained, fixed, inText, unused;
+    chained.before = entity("c", "&b;");
+    chained.link = "&c;";
+    fixed.pathList = "<!ATTLIST path d CDATA #FIXED '%1'>";
+    inText.before = entity("p", QByteArray("<path/>").repeated(10));
+    inText.elements = QByteArray("&p;\n").repeated(15);
+    unused.pathList = "<!ATTLIST circle d CDATA '%1'>";
+    unused.elements = QByteArray("<desc/>\n").repeated(150);
+    refused("referring to an entity declared after an earlier literal", declaredLate({}));
+    refused("the same, through a chain", declaredLate(chained));
+    refused("the same, fixed", declaredLate(fixed));
+    refused("the same, to the paths of an entity's text", declaredLate(inText));
+    reads("referring to an entity declared after the literal", declaredLate(unused));
+
     // An element of an entity's text is given its defaults each time the reader reads the text.
     const QByteArray inEntity = longDefault + entity("r", "<rect/>");
     reads("to elements of an entity referred to once", svg(inEntity, "&r;"));

@@ -5,9 +5,6 @@
 namespace tyxsvg {
 namespace {
 
-constexpr qint64 kUnmeasured = -2;
-constexpr qint64 kMeasuring = -1;
-
 qint64 product(qint64 size, qint64 count)
 {
     return size > EntitySizes::kUnbounded / std::max<qint64>(count, 1) ? EntitySizes::kUnbounded
@@ -135,33 +132,36 @@ QString EntitySizes::valueOf(const Entity& entity) const
     return replaceCharacterReferences(QStringView(m_text).mid(entity.from, entity.to - entity.from));
 }
 
-qint64 EntitySizes::attributeValueSize(QStringView literal)
+EntitySizes::Literal EntitySizes::attributeValue(QStringView literal)
 {
     static const Visitor nothing = [](const QString&, int) { return qint64(0); };
-    m_measuredSoFar.resize(m_entities.size(), {kUnmeasured, 0});
-    qint64 size = 0;
+    m_measuredSoFar.resize(m_entities.size(), kNotMeasured);
+    Literal value;
     for (const QChar* next = literal.begin(); next != literal.end();) {
         const QChar* const ampersand = std::find(next, literal.end(), QChar(u'&'));
-        size = sum(size, ampersand - next);
+        value.size = sum(value.size, ampersand - next);
         next = ampersand;
         const QStringView name = takeReference(next, literal.end());
         const int code = name.startsWith(u'#') ? codeOf(name.mid(1)) : -1;
         const auto found = m_index.constFind(name);
-        if (code >= 0)
-            size = sum(size, QChar::requiresSurrogates(uint(code)) ? 2 : 1);
-        else if (isPredefined(name))
-            size = sum(size, 1);
-        else if (!name.isNull() && found != m_index.cend())
-            size = sum(size, measure(*found, m_measuredSoFar, nothing, -1).size);
-        else
-            size = sum(size, next - ampersand); // stays as written
+        if (code >= 0) {
+            value.size = sum(value.size, QChar::requiresSurrogates(uint(code)) ? 2 : 1);
+        } else if (isPredefined(name)) {
+            value.size = sum(value.size, 1);
+        } else if (!name.isNull() && found != m_index.cend()) {
+            const Measured entity = measure(*found, m_measuredSoFar, nothing, -1);
+            value.size = sum(value.size, entity.size);
+            value.read = sum(value.read, entity.read);
+        } else {
+            value.size = sum(value.size, next - ampersand); // stays as written
+        }
     }
-    return size;
+    return value;
 }
 
 EntitySizes::Expansion EntitySizes::measure(const Visitor& visit) const
 {
-    std::vector<Measured> measured(m_entities.size(), {kUnmeasured, 0});
+    std::vector<Measured> measured(m_entities.size(), kNotMeasured);
     Expansion expansion;
     for (size_t i = 0; i < m_entities.size(); ++i) {
         const Entity& entity = m_entities[i];
@@ -169,6 +169,7 @@ EntitySizes::Expansion EntitySizes::measure(const Visitor& visit) const
             continue;
         const Measured one = measure(int(i), measured, visit, entity.firstReference);
         expansion.characters = sum(expansion.characters, product(one.size, entity.references));
+        expansion.read = sum(expansion.read, product(one.read, entity.references));
         expansion.added = sum(expansion.added, product(one.added, entity.references));
         if (one.size > expansion.longest) {
             expansion.longest = one.size;
@@ -178,9 +179,14 @@ EntitySizes::Expansion EntitySizes::measure(const Visitor& visit) const
     return expansion;
 }
 
+bool EntitySizes::holds(const Measured& measured) const
+{
+    return measured.size >= 0 && (!measured.open || measured.declared == int(m_entities.size()));
+}
+
 /// Walks the references with a stack of its own: a chain of entities may be as long as the file. Counts every
 /// reference in a value, also one in a comment there, which the reader replaces where the value is that of an
-/// attribute. An entity measured before is not visited again.
+/// attribute. An entity measured before is not visited again while what was measured holds.
 EntitySizes::Measured EntitySizes::measure(int entity, std::vector<Measured>& measured, const Visitor& visit,
                                            int referredAt) const
 {
@@ -192,27 +198,33 @@ EntitySizes::Measured EntitySizes::measure(int entity, std::vector<Measured>& me
         Measured sum;
     };
 
-    if (measured[size_t(entity)].size != kUnmeasured)
+    if (holds(measured[size_t(entity)]))
         return measured[size_t(entity)];
+    const int declared = int(m_entities.size());
     std::vector<Measuring> stack;
     const auto enter = [&](int next) {
         measured[size_t(next)].size = kMeasuring;
-        stack.push_back({next, valueOf(m_entities[size_t(next)]), 0, {0, 0}});
-        stack.back().sum.added = visit(stack.back().value, referredAt);
+        const QString value = valueOf(m_entities[size_t(next)]);
+        stack.push_back({next, value, 0, {0, value.size(), visit(value, referredAt), false, declared}});
+    };
+    const auto addTo = [](Measured& whole, const Measured& part) {
+        whole.size = sum(whole.size, part.size);
+        whole.read = sum(whole.read, part.read);
+        whole.added = sum(whole.added, part.added);
+        whole.open = whole.open || part.open;
     };
     enter(entity);
-    Measured last = {0, 0};
+    Measured last = kNotMeasured;
     while (!stack.empty()) {
         Measuring& top = stack.back();
         const int ampersand = top.value.indexOf(u'&', top.position);
         if (ampersand < 0) {
-            last = {sum(top.sum.size, top.value.size() - top.position), top.sum.added};
+            last = top.sum;
+            last.size = sum(last.size, top.value.size() - top.position);
             measured[size_t(top.entity)] = last;
             stack.pop_back();
-            if (!stack.empty()) {
-                stack.back().sum.size = sum(stack.back().sum.size, last.size);
-                stack.back().sum.added = sum(stack.back().sum.added, last.added);
-            }
+            if (!stack.empty())
+                addTo(stack.back().sum, last);
             continue;
         }
 
@@ -224,11 +236,12 @@ EntitySizes::Measured EntitySizes::measure(int entity, std::vector<Measured>& me
         const auto found = m_index.constFind(name);
         if (name.isNull() || found == m_index.cend()) {
             top.sum.size = sum(top.sum.size, end - ampersand); // stays as written, or is a character
+            top.sum.open = top.sum.open || (!name.isNull() && !name.startsWith(u'#') && !isPredefined(name));
         } else if (measured[size_t(*found)].size == kMeasuring) {
             top.sum.size = kUnbounded;
-        } else if (measured[size_t(*found)].size != kUnmeasured) {
-            top.sum.size = sum(top.sum.size, measured[size_t(*found)].size);
-            top.sum.added = sum(top.sum.added, measured[size_t(*found)].added);
+            top.sum.read = kUnbounded;
+        } else if (holds(measured[size_t(*found)])) {
+            addTo(top.sum, measured[size_t(*found)]);
         } else {
             enter(*found); // `top` is not used after this
         }

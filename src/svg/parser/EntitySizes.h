@@ -22,7 +22,9 @@ QStringView takeReference(const QChar*& next, const QChar* end);
 
 /// The general entities that a DTD declares, how often a file refers to each where the XML reader replaces
 /// the reference, and how many characters each reference stands for once every reference inside it has been
-/// replaced in turn, as the reader replaces them.
+/// replaced in turn, as the reader replaces them. What the reader reads to replace a reference can be far
+/// more than what the reference stands for: an entity of a thousand references to an empty one stands for
+/// nothing, and the reader reads each of them.
 class EntitySizes
 {
 public:
@@ -35,6 +37,7 @@ public:
     struct Expansion
     {
         qint64 characters = 0; ///< of all references together
+        qint64 read = 0;       ///< of the values that the reader reads to replace them, all together
         qint64 longest = 0;    ///< of one reference
         int longestAt = -1;    ///< where the first reference to that entity stands in the text
         qint64 added = 0; ///< what the visitor gives for the values, once for each time the reader reads one
@@ -53,9 +56,14 @@ public:
     /// stays as it is written, or the reader refuses it.
     void refer(QStringView name, int position);
 
-    /// The characters that a literal of the DTD stands for as the value of an attribute, with its references
-    /// to the entities declared so far replaced, as the reader replaces them when it reads the literal.
-    qint64 attributeValueSize(QStringView literal);
+    /// A literal of the DTD as the value of an attribute, with its references to the entities declared so far
+    /// replaced, as the reader replaces them where it reads the literal.
+    struct Literal
+    {
+        qint64 size = 0; ///< of the value
+        qint64 read = 0; ///< of the values of the entities that the reader reads to replace the references
+    };
+    Literal attributeValue(QStringView literal);
 
     /// Gives each value that a reference of the file leads to, as the reader keeps it, with where the first
     /// such reference stands; it returns what the reader adds for the value besides its characters.
@@ -71,21 +79,30 @@ private:
         int firstReference = -1;
     };
 
-    /// What one reference to an entity stands for, once every reference inside it has been replaced.
+    /// What one reference to an entity stands for, once every reference inside it has been replaced, with the
+    /// entities declared when it was measured.
     struct Measured
     {
         qint64 size;
+        qint64 read;  ///< of the values that the reference leads to, its own among them
         qint64 added; ///< what the visitor gives for the values that the reference leads to
+        /// Whether a reference that it leads to stayed as written for want of a declaration, which a later
+        /// one may give: then it holds only as long as no entity has been declared since.
+        bool open;
+        int declared; ///< the entities declared when it was measured
     };
+    static constexpr Measured kNotMeasured = {-2, 0, 0, false, 0};
+    static constexpr qint64 kMeasuring = -1; ///< the size of one that the walk is inside of
 
     void add(QStringView name, int from, int to);
     Measured measure(int entity, std::vector<Measured>& measured, const Visitor& visit, int referredAt) const;
+    bool holds(const Measured& measured) const;
     QString valueOf(const Entity& entity) const;
 
     const QString& m_text;
     QHash<QStringView, int> m_index;
     std::vector<Entity> m_entities;
-    std::vector<Measured> m_measuredSoFar; ///< of the entities that literals of the DTD refer to
+    std::vector<Measured> m_measuredSoFar; ///< of the entities that literals of the DTD have led to
 };
 
 } // namespace tyxsvg

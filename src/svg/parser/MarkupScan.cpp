@@ -4,6 +4,8 @@
 
 #include <QVarLengthArray>
 
+#include <bitset>
+
 namespace tyxsvg {
 namespace {
 
@@ -15,6 +17,12 @@ bool isQuote(QChar c)
 /// What writing an attribute takes besides its name and value: a space, "=" and the quotes. A default costs
 /// the reader what the attribute written out in the tag would, whatever it holds.
 constexpr qint64 kAttributeMarkup = 4;
+
+/// The reader gives an element no default of these names.
+bool declaresANamespace(QStringView attribute)
+{
+    return attribute == QLatin1String("xmlns") || attribute.startsWith(QLatin1String("xmlns:"));
+}
 
 } // namespace
 
@@ -150,21 +158,25 @@ int MarkupScan::tag(int at)
     const QStringView name = nameAt(i);
     const auto defaults = m_defaults.isEmpty() ? m_defaults.cend() : m_defaults.constFind(name);
     const bool hasDefaults = defaults != m_defaults.cend();
-    int attributes = hasDefaults ? defaults->literals : 0;
+    int attributes = hasDefaults ? defaults->given : 0;
     qint64 added = hasDefaults ? defaults->characters : 0;
+    std::bitset<kMostAttributeDefinitions> givenHere; // of the defaults, by their place
     for (int from = i; i < m_size && this->at(i) != u'>'; ++i) {
         if (!isQuote(this->at(i)))
             continue;
-        if (hasDefaults)
-            added -= defaults->attributes.value(attributeBefore(from, i));
+        ++attributes;
+        const Default own = hasDefaults ? defaults->attributes.value(attributeBefore(from, i)) : Default();
+        if (own.place >= 0 && !givenHere.test(size_t(own.place))) { // a name given twice is refused
+            givenHere.set(size_t(own.place));
+            added -= own.characters;
+            --attributes;
+        }
         i = value(i);
         if (i < 0)
             return m_size;
         from = i + 1;
-        ++attributes;
     }
-    m_fromDefaults =
-        EntitySizes::sum(m_fromDefaults, std::max<qint64>(added, 0)); // a name given twice is refused
+    m_fromDefaults = EntitySizes::sum(m_fromDefaults, std::max<qint64>(added, 0)); // of saturated sums
     m_mostAttributes = std::max(m_mostAttributes, attributes);
     if (attributes > kMostAttributes) {
         refuse(QStringLiteral("An element on line %1 has more than %2 attributes.")
@@ -245,16 +257,15 @@ int MarkupScan::entityDeclaration(int at)
 
 /// The definitions of an element's attributes: each is a name, a type and one default, "#REQUIRED",
 /// "#IMPLIED", or a literal after an optional "#FIXED". The first definition of an attribute holds, also over
-/// those of later lists. The reader replaces the references of a literal here, where every entity that they
-/// lead to must have been declared, and adds the value to each element that lacks the attribute, unless the
-/// literal is empty.
+/// those of later lists. The reader replaces the references of every literal here, with the entities declared
+/// so far, and adds the value to each element that lacks the attribute, unless the literal is empty or the
+/// attribute declares a namespace.
 int MarkupScan::attributeList(int at)
 {
     const QLatin1String required("#REQUIRED");
     const QLatin1String implied("#IMPLIED");
     int i = skipSpace(at);
     const QStringView element = nameAt(i);
-    int literals = 0;
     QVarLengthArray<std::pair<QStringView, qint64>, 16> definitions; // the characters that each default adds
     for (int definition = i; i < m_size && this->at(i) != u'>'; ++i) {
         int end = i; // of the default
@@ -263,7 +274,6 @@ int MarkupScan::attributeList(int at)
             end = value(i);
             if (end < 0)
                 return m_size;
-            ++literals;
         } else if (this->at(i) != u'#') { // a "#" is rare enough in a list that only there keywords are tried
             continue;
         } else if (startsWith(i, required)) {
@@ -281,21 +291,30 @@ int MarkupScan::attributeList(int at)
         }
         int name = skipSpace(definition);
         const QStringView attribute = nameAt(name);
-        const QStringView literal = QStringView(m_text).mid(i + 1, end - i - 1);
-        definitions.append({attribute, isLiteral && !literal.isEmpty()
-                                           ? EntitySizes::sum(kAttributeMarkup + attribute.size(),
-                                                              m_entities.attributeValueSize(literal))
-                                           : 0});
+        qint64 characters = 0;
+        if (isLiteral) {
+            const QStringView literal = QStringView(m_text).mid(i + 1, end - i - 1);
+            const EntitySizes::Literal value = m_entities.attributeValue(literal);
+            m_readFromLiterals = EntitySizes::sum(m_readFromLiterals, value.read);
+            if (!literal.isEmpty() && !declaresANamespace(attribute))
+                characters = EntitySizes::sum(kAttributeMarkup + attribute.size(), value.size);
+        }
+        definitions.append({attribute, characters});
         i = end;
         definition = end + 1;
     }
+    // Each literal's references are counted again once the DTD is read, at no less than they are now; this
+    // keeps measuring them on the way from taking longer than the reader would take over them.
+    if (m_readFromLiterals > mostFromEntities()) {
+        refuseTooMuchFromEntities();
+        return m_size;
+    }
     if (!definitions.isEmpty()) {
         Defaults& defaults = m_defaults[element];
-        defaults.literals += literals;
         for (const auto& [attribute, characters] : definitions) {
             if (defaults.attributes.contains(attribute))
                 continue;
-            defaults.attributes.insert(attribute, characters);
+            defaults.attributes.insert(attribute, {characters, characters > 0 ? defaults.given++ : -1});
             defaults.characters = EntitySizes::sum(defaults.characters, characters);
         }
     }
@@ -331,7 +350,6 @@ void MarkupScan::measureEntities()
         return elements.m_fromDefaults;
     });
     m_fromDefaults = EntitySizes::sum(m_fromDefaults, expansion.added);
-    const qint64 mostFromEntities = kEntityGrowth * m_size + kEntityAllowance;
     if (expansion.longest > kLongestEntity) {
         refuse(QStringLiteral("An XML entity referred to on line %1 stands for more than %2 characters.")
                    .arg(lineOf(expansion.longestAt))
@@ -341,19 +359,29 @@ void MarkupScan::measureEntities()
             QStringLiteral("An element of the XML entity referred to on line %1 has more than %2 attributes.")
                 .arg(lineOf(crowdedAt))
                 .arg(kMostAttributes));
-    } else if (expansion.characters + m_fromDefaults > mostFromEntities) {
-        const QString what = m_fromDefaults == 0
-                                 ? QStringLiteral("The XML entities that the file refers to stand for")
-                                 : QStringLiteral("The defaults that the DTD gives the elements and the XML "
-                                                  "entities that the file refers to add");
-        refuse(QStringLiteral("%1 more than %2 characters in all: %3 times the file's %4, and %5 more.")
-                   .arg(what)
-                   .arg(mostFromEntities)
-                   .arg(kEntityGrowth)
-                   .arg(m_size)
-                   .arg(kEntityAllowance));
+    } else if (EntitySizes::sum(expansion.read, m_fromDefaults) > mostFromEntities()) {
+        refuseTooMuchFromEntities();
     }
     m_fromEntities = expansion.characters;
+}
+
+qint64 MarkupScan::mostFromEntities() const
+{
+    return kEntityGrowth * m_size + kEntityAllowance;
+}
+
+void MarkupScan::refuseTooMuchFromEntities()
+{
+    const QString what = m_fromDefaults == 0
+                             ? QStringLiteral("The XML entities that the file refers to stand for")
+                             : QStringLiteral("The defaults that the DTD gives the elements and the XML "
+                                              "entities that the file refers to add");
+    refuse(QStringLiteral("%1 more than %2 characters in all: %3 times the file's %4, and %5 more.")
+               .arg(what)
+               .arg(mostFromEntities())
+               .arg(kEntityGrowth)
+               .arg(m_size)
+               .arg(kEntityAllowance));
 }
 
 } // namespace tyxsvg

@@ -19,9 +19,9 @@ namespace tyxsvg {
 class MarkupScan
 {
 public:
-    /// Of one element, counting the defaults that the DTD gives it. The reader compares each attribute with
-    /// those before it: elements of this many cost a load three to four times what elements of ten do over
-    /// the same characters, where real ones have a few dozen.
+    /// Of one element, counting the defaults that the reader gives it. The reader compares each attribute
+    /// with those before it: elements of this many cost a load three to four times what elements of ten do
+    /// over the same characters, where real ones have a few dozen.
     static constexpr int kMostAttributes = 100;
     /// In the DTD. The reader looks through all of them for every attribute and every element of the file,
     /// so a look through the elements that they name costs no more, however the names hash.
@@ -34,9 +34,9 @@ public:
     static constexpr int kMostEntityNamesOfOneHash = 16;
     /// The characters that one reference stands for, with every reference inside it replaced.
     static constexpr qint64 kLongestEntity = 4096;
-    /// All references together, with the defaults that the DTD adds to the elements written out in their
-    /// tags, stand for at most this many times the characters of the file, and kEntityAllowance more: the
-    /// reader then reads at most about five times what the file holds.
+    /// The values that the reader reads to replace all references together, with the defaults that the DTD
+    /// adds to the elements written out in their tags, come to at most this many times the characters of the
+    /// file, and kEntityAllowance more: the reader then reads at most about five times what the file holds.
     static constexpr qint64 kEntityGrowth = 4;
     static constexpr qint64 kEntityAllowance = 1'000'000;
 
@@ -52,12 +52,18 @@ public:
     qint64 charactersFromDefaults() const { return m_fromDefaults; }
 
 private:
+    /// The first definition of an attribute for the elements of one name.
+    struct Default
+    {
+        qint64 characters = 0; ///< that its default adds to an element, written out; none if it adds none
+        int place = -1;        ///< among the defaults that the reader gives, if it gives this one
+    };
     /// What the DTD defines of the attributes of the elements of one name.
     struct Defaults
     {
-        int literals = 0;      ///< the defaults that the lists give, for the bound on attributes
-        qint64 characters = 0; ///< that the defaults add to an element that gives none of the attributes
-        QHash<QStringView, qint64> attributes; ///< the characters that each attribute's default adds
+        int given = 0;         ///< the defaults that the reader gives an element that gives none of them
+        qint64 characters = 0; ///< that the defaults add to such an element
+        QHash<QStringView, Default> attributes;
     };
 
     /// Scans the value of an entity that the file refers to, for the elements that the reader makes of it.
@@ -85,6 +91,8 @@ private:
     /// Notes the references among the characters `from` to `to`.
     void references(int from, int to);
     void measureEntities();
+    qint64 mostFromEntities() const;
+    void refuseTooMuchFromEntities();
 
     const QString& m_text;
     const int m_size;
@@ -97,6 +105,7 @@ private:
     int m_mostAttributes = 0; ///< of an element, with its defaults
     qint64 m_fromEntities = 0;
     qint64 m_fromDefaults = 0;
+    qint64 m_readFromLiterals = 0; ///< of the entities that the references of the DTD's literals lead to
     QString m_refusal;
 };
 
