@@ -77,6 +77,65 @@ QByteArray mostFromDefaults(int bytes)
     return head + after(group.repeated(groups), bytes - head.size());
 }
 
+/// A DTD of a chain of entities, each of which stands for a reference to the next and `tail`, the last one
+/// for a reference that stays as written, and of 100 literals, each of which walks the chain `walks` times.
+/// A declaration between two literals may change what the chain ends in, so each literal walks it anew.
+/// The names are short, in capitals, as no name that XML itself declares is. With the artwork, to `bytes`.
+QByteArray literalsWalkingAChain(int bytes, int entities, const QByteArray& tail, int walks)
+{
+    const auto name = [](int number) {
+        QByteArray letters;
+        do {
+            letters += char('A' + number % 26);
+            number /= 26;
+        } while (number > 0);
+        return letters;
+    };
+    QByteArray dtd = "<!DOCTYPE svg PUBLIC '-//W3C//DTD SVG 1.1//EN' "
+                     "'http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd' [\n";
+    for (int i = 0; i < entities; ++i) {
+        const QByteArray next = i + 1 < entities ? "&" + name(i + 1) + ";" : QByteArray("&end;");
+        dtd += "<!ENTITY " + name(i) + " '" + next + tail + "'>\n";
+    }
+    const QByteArray literal = ("&" + name(0) + ";").repeated(walks);
+    for (int i = 0; i < tyxsvg::MarkupScan::kMostAttributeDefinitions; ++i) {
+        dtd += "<!ATTLIST desc a" + QByteArray::number(i) + " CDATA '" + literal + "'>\n<!ENTITY x" +
+               QByteArray::number(i) + " 'x'>\n";
+    }
+    dtd += "]>\n";
+    return dtd + artwork(bytes - dtd.size());
+}
+
+/// The characters that the reader reads to walk such a chain once.
+qint64 walkOf(int entities, const QByteArray& tail)
+{
+    qint64 read = 0;
+    for (int i = 1; i < entities; i *= 26)
+        read += entities - i; // each name has a letter more from here on
+    return read + entities * (2 + tail.size());
+}
+
+/// The literals walk the chain as often as the scan lets the reader, with the chain nearly as long as the
+/// entities may be.
+QByteArray literalsWalkingAChainMostOften(int bytes)
+{
+    const qint64 most = tyxsvg::MarkupScan::kEntityGrowth * bytes + tyxsvg::MarkupScan::kEntityAllowance;
+    const qint64 literals = tyxsvg::MarkupScan::kMostAttributeDefinitions;
+    int entities = tyxsvg::MarkupScan::kMostEntities - int(literals);
+    const int walks = int(most / (literals * walkOf(entities, {}))) + 1;
+    while (literals * walks * walkOf(entities, {}) > most)
+        entities -= 10;
+    return literalsWalkingAChain(bytes, entities, {}, walks);
+}
+
+/// The longest chain, of entities that hold references to a name not declared: the scan measures literals
+/// anew until what they stand for is beyond its bound, and refuses the file.
+QByteArray literalsWalkingAChainBeyondTheBound(int bytes)
+{
+    return literalsWalkingAChain(bytes, tyxsvg::MarkupScan::kMostEntities - 100,
+                                 QByteArray("&u;").repeated(40), 1);
+}
+
 /// Elements of the most attributes that the scan lets through, with prefixed names, which the reader's check
 /// for repeated names takes longest over.
 QByteArray elementsOf(int attributes, int bytes)
@@ -283,16 +342,23 @@ void worstFiles(benchmark::State& state)
     const QByteArray fewAttributes = elementsOf(10, size);
     const QByteArray enumeration = longEnumeration(size);
     const QByteArray defaults = mostFromDefaults(size);
+    const QByteArray literals = literalsWalkingAChainMostOften(size);
+    const QByteArray literalsBeyond = literalsWalkingAChainBeyondTheBound(size);
     const auto load = [](const QByteArray& file) {
         if (!std::unique_ptr<tyxsvg::QSvgTinyDocument>(tyxsvg::QSvgTinyDocument::load(file)))
             qFatal("The drawing does not load");
+    };
+    const auto refuse = [](const QByteArray& file) {
+        if (std::unique_ptr<tyxsvg::QSvgTinyDocument>(tyxsvg::QSvgTinyDocument::load(file)))
+            qFatal("The drawing loads");
     };
 
     const auto seconds = tyxbench::takeTurns(
         state,
         {[&] { load(paths); }, [&] { load(entities); }, [&] { load(squares); }, [&] { load(declarations); },
          [&] { load(fewPaths); }, [&] { load(fewAttributes); }, [&] { load(attributes); },
-         [&] { readXmlOnly(enumeration); }, [&] { decodeAndScan(enumeration); }, [&] { load(defaults); }});
+         [&] { readXmlOnly(enumeration); }, [&] { decodeAndScan(enumeration); }, [&] { load(defaults); },
+         [&] { decodeAndScan(literals); }, [&] { load(literals); }, [&] { refuse(literalsBeyond); }});
     tyxbench::report("SVG reader: 2 MB whose entities stand for the most squares / 2 MB of squares",
                      seconds[1] / seconds[2], "at most 6");
     tyxbench::report("SVG reader: the same / 2 MB of paths", seconds[1] / seconds[0], "at most 12");
@@ -303,6 +369,14 @@ void worstFiles(benchmark::State& state)
     tyxbench::report("SVG reader: 2 MB whose defaults add the most / 2 MB of squares",
                      seconds[9] / seconds[2], "at most 6");
     tyxbench::report("SVG reader: the same / 2 MB of paths", seconds[9] / seconds[0], "at most 12");
+    tyxbench::report("SVG reader: decoding and scanning 2 MB whose 100 literals each walk a chain of 9,520 "
+                     "entities anew, twice / loading 2 MB of paths",
+                     seconds[10] / seconds[0], "at most 3");
+    tyxbench::report("SVG reader: loading the same / 2 MB of squares", seconds[11] / seconds[2], "at most 6");
+    tyxbench::report("SVG reader: the same / 2 MB of paths", seconds[11] / seconds[0], "at most 12");
+    tyxbench::report("SVG reader: refusing 2 MB whose literals each walk 9,900 entities of 40 references "
+                     "that stay as written anew, up to the bound / loading 2 MB of paths",
+                     seconds[12] / seconds[0], "at most 3");
     tyxbench::report("SVG reader: decoding and scanning a 2 MB attribute type / a bare XML pass",
                      seconds[8] / seconds[7], "at most 0.5");
 }

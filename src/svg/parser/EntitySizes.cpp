@@ -13,11 +13,10 @@ qint64 product(qint64 size, qint64 count)
 
 bool isPredefined(QStringView name)
 {
-    for (const char* predefined : {"amp", "lt", "gt", "apos", "quot"}) {
-        if (name == QLatin1String(predefined))
-            return true;
-    }
-    return false;
+    static const QLatin1String predefined[] = {QLatin1String("amp"), QLatin1String("lt"), QLatin1String("gt"),
+                                               QLatin1String("apos"), QLatin1String("quot")};
+    return name.size() <= 4 &&
+           std::find(std::begin(predefined), std::end(predefined), name) != std::end(predefined);
 }
 
 /// The character that a character reference names, or -1 if `digits` (what stands between "&#" and ";")
@@ -99,12 +98,36 @@ QStringView takeReference(const QChar*& next, const QChar* end)
     return {};
 }
 
+/// Reads the value once: the reader keeps it with its character references replaced, and what it holds
+/// besides references to entities stays the same however many of them are declared.
 void EntitySizes::add(QStringView name, int from, int to)
 {
     if (name.isEmpty() || isPredefined(name) || m_index.contains(name))
         return;
     m_index.insert(name, int(m_entities.size()));
-    m_entities.push_back({from, to});
+    Entity entity;
+    entity.from = from;
+    entity.to = to;
+    const QStringView literal = QStringView(m_text).mid(from, to - from);
+    const QChar characterReference[] = {u'&', u'#'};
+    if (std::search(literal.begin(), literal.end(), std::begin(characterReference),
+                    std::end(characterReference)) != literal.end()) {
+        entity.replaced = replaceCharacterReferences(literal);
+    }
+    const QStringView value = valueOf(entity);
+    entity.size = int(value.size());
+    entity.holdsMarkup = std::find(value.begin(), value.end(), QChar(u'<')) != value.end();
+    for (const QChar* next = value.begin(); next != value.end();) {
+        const QChar* const ampersand = std::find(next, value.end(), QChar(u'&'));
+        entity.plain += ampersand - next;
+        next = ampersand;
+        const QStringView reference = takeReference(next, value.end());
+        if (reference.isNull() || reference.startsWith(u'#') || isPredefined(reference))
+            entity.plain += next - ampersand; // stays as written, or is a character
+        else
+            entity.inside.push_back({int(reference.data() - value.data()), int(reference.size())});
+    }
+    m_entities.push_back(std::move(entity));
 }
 
 void EntitySizes::declare(QStringView name, int from, int to)
@@ -127,9 +150,17 @@ void EntitySizes::refer(QStringView name, int position)
         entity.firstReference = position;
 }
 
-QString EntitySizes::valueOf(const Entity& entity) const
+QStringView EntitySizes::valueOf(const Entity& entity) const
 {
-    return replaceCharacterReferences(QStringView(m_text).mid(entity.from, entity.to - entity.from));
+    return entity.replaced.isNull() ? QStringView(m_text).mid(entity.from, entity.to - entity.from)
+                                    : QStringView(entity.replaced);
+}
+
+int EntitySizes::resolved(const Entity& from, Reference& reference) const
+{
+    if (reference.entity < 0)
+        reference.entity = m_index.value(valueOf(from).mid(reference.from, reference.length), -1);
+    return reference.entity;
 }
 
 EntitySizes::Literal EntitySizes::attributeValue(QStringView literal)
@@ -159,7 +190,7 @@ EntitySizes::Literal EntitySizes::attributeValue(QStringView literal)
     return value;
 }
 
-EntitySizes::Expansion EntitySizes::measure(const Visitor& visit) const
+EntitySizes::Expansion EntitySizes::measure(const Visitor& visit)
 {
     std::vector<Measured> measured(m_entities.size(), kNotMeasured);
     Expansion expansion;
@@ -188,13 +219,12 @@ bool EntitySizes::holds(const Measured& measured) const
 /// reference in a value, also one in a comment there, which the reader replaces where the value is that of an
 /// attribute. An entity measured before is not visited again while what was measured holds.
 EntitySizes::Measured EntitySizes::measure(int entity, std::vector<Measured>& measured, const Visitor& visit,
-                                           int referredAt) const
+                                           int referredAt)
 {
     struct Measuring
     {
         int entity;
-        QString value;
-        int position;
+        size_t next; ///< of the references inside it
         Measured sum;
     };
 
@@ -204,8 +234,9 @@ EntitySizes::Measured EntitySizes::measure(int entity, std::vector<Measured>& me
     std::vector<Measuring> stack;
     const auto enter = [&](int next) {
         measured[size_t(next)].size = kMeasuring;
-        const QString value = valueOf(m_entities[size_t(next)]);
-        stack.push_back({next, value, 0, {0, value.size(), visit(value, referredAt), false, declared}});
+        const Entity& value = m_entities[size_t(next)];
+        const qint64 added = value.holdsMarkup ? visit(valueOf(value).toString(), referredAt) : 0;
+        stack.push_back({next, 0, {value.plain, value.size, added, false, declared}});
     };
     const auto addTo = [](Measured& whole, const Measured& part) {
         whole.size = sum(whole.size, part.size);
@@ -217,34 +248,32 @@ EntitySizes::Measured EntitySizes::measure(int entity, std::vector<Measured>& me
     Measured last = kNotMeasured;
     while (!stack.empty()) {
         Measuring& top = stack.back();
-        const int ampersand = top.value.indexOf(u'&', top.position);
-        if (ampersand < 0) {
-            last = top.sum;
-            last.size = sum(last.size, top.value.size() - top.position);
-            measured[size_t(top.entity)] = last;
-            stack.pop_back();
-            if (!stack.empty())
-                addTo(stack.back().sum, last);
+        Entity& value = m_entities[size_t(top.entity)];
+        int inner = -1; // an entity to measure before going on with this one
+        while (inner < 0 && top.next < value.inside.size()) {
+            Reference& reference = value.inside[top.next++];
+            const int found = resolved(value, reference);
+            if (found < 0) {
+                top.sum.size = sum(top.sum.size, reference.length + 2); // stays as written
+                top.sum.open = true;
+            } else if (measured[size_t(found)].size == kMeasuring) {
+                top.sum.size = kUnbounded;
+                top.sum.read = kUnbounded;
+            } else if (holds(measured[size_t(found)])) {
+                addTo(top.sum, measured[size_t(found)]);
+            } else {
+                inner = found;
+            }
+        }
+        if (inner >= 0) {
+            enter(inner); // `top` is not used after this
             continue;
         }
-
-        const QChar* next = top.value.constData() + ampersand;
-        const QStringView name = takeReference(next, top.value.constEnd());
-        const int end = int(next - top.value.constData());
-        top.sum.size = sum(top.sum.size, ampersand - top.position);
-        top.position = end;
-        const auto found = m_index.constFind(name);
-        if (name.isNull() || found == m_index.cend()) {
-            top.sum.size = sum(top.sum.size, end - ampersand); // stays as written, or is a character
-            top.sum.open = top.sum.open || (!name.isNull() && !name.startsWith(u'#') && !isPredefined(name));
-        } else if (measured[size_t(*found)].size == kMeasuring) {
-            top.sum.size = kUnbounded;
-            top.sum.read = kUnbounded;
-        } else if (holds(measured[size_t(*found)])) {
-            addTo(top.sum, measured[size_t(*found)]);
-        } else {
-            enter(*found); // `top` is not used after this
-        }
+        last = top.sum;
+        measured[size_t(top.entity)] = last;
+        stack.pop_back();
+        if (!stack.empty())
+            addTo(stack.back().sum, last);
     }
     return last;
 }

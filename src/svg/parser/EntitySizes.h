@@ -65,17 +65,31 @@ public:
     };
     Literal attributeValue(QStringView literal);
 
-    /// Gives each value that a reference of the file leads to, as the reader keeps it, with where the first
-    /// such reference stands; it returns what the reader adds for the value besides its characters.
+    /// Gives each value that a reference of the file leads to and that holds a "<", as the reader keeps it,
+    /// with where the first such reference stands; it returns what the reader adds for the value besides its
+    /// characters.
     using Visitor = std::function<qint64(const QString& value, int referredAt)>;
-    Expansion measure(const Visitor& visit) const;
+    Expansion measure(const Visitor& visit);
 
 private:
+    /// A reference to a general entity in the value of another.
+    struct Reference
+    {
+        int from;        ///< of the name, in the value
+        int length;      ///< of the name
+        int entity = -1; ///< once the name is found declared; a name declared stays so
+    };
+
     struct Entity
     {
-        int from;
+        int from; ///< of the value in the text, where no character reference makes it differ from its literal
         int to;
-        qint64 references = 0;
+        QString replaced; ///< the value, where character references do
+        int size = 0;     ///< of the value
+        qint64 plain = 0; ///< characters of the value that are no reference to an entity
+        bool holdsMarkup = false;
+        std::vector<Reference> inside;
+        qint64 references = 0; ///< to it, that the reader replaces
         int firstReference = -1;
     };
 
@@ -95,12 +109,16 @@ private:
     static constexpr qint64 kMeasuring = -1; ///< the size of one that the walk is inside of
 
     void add(QStringView name, int from, int to);
-    Measured measure(int entity, std::vector<Measured>& measured, const Visitor& visit, int referredAt) const;
+    Measured measure(int entity, std::vector<Measured>& measured, const Visitor& visit, int referredAt);
     bool holds(const Measured& measured) const;
-    QString valueOf(const Entity& entity) const;
+    QStringView valueOf(const Entity& entity) const;
+    /// The entity that a reference names, where it has been declared by now; -1 if it has not.
+    int resolved(const Entity& from, Reference& reference) const;
 
     const QString& m_text;
     QHash<QStringView, int> m_index;
+    QHash<QStringView, int> m_awaited;  ///< the names looked for before they were declared
+    std::vector<int> m_awaitedEntities; ///< what each of them names once it is declared, or -1
     std::vector<Entity> m_entities;
     std::vector<Measured> m_measuredSoFar; ///< of the entities that literals of the DTD have led to
 };

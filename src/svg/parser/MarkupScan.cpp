@@ -342,8 +342,6 @@ void MarkupScan::measureEntities()
 {
     int crowdedAt = -1; // the first reference to an entity whose text holds an element of too many attributes
     const EntitySizes::Expansion expansion = m_entities.measure([&](const QString& value, int referredAt) {
-        if (!value.contains(u'<'))
-            return qint64(0);
         const MarkupScan elements(value, m_defaults);
         if (crowdedAt < 0 && elements.m_mostAttributes > kMostAttributes)
             crowdedAt = referredAt;
