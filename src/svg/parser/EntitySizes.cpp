@@ -125,7 +125,7 @@ void EntitySizes::add(QStringView name, int from, int to)
         if (reference.isNull() || reference.startsWith(u'#') || isPredefined(reference))
             entity.plain += next - ampersand; // stays as written, or is a character
         else
-            entity.inside.push_back({int(reference.data() - value.data()), int(reference.size())});
+            entity.inside.push_back({int(ampersand - value.data())});
     }
     m_entities.push_back(std::move(entity));
 }
@@ -156,11 +156,11 @@ QStringView EntitySizes::valueOf(const Entity& entity) const
                                     : QStringView(entity.replaced);
 }
 
-int EntitySizes::resolved(const Entity& from, Reference& reference) const
+QStringView EntitySizes::nameOf(const Entity& from, const Reference& reference) const
 {
-    if (reference.entity < 0)
-        reference.entity = m_index.value(valueOf(from).mid(reference.from, reference.length), -1);
-    return reference.entity;
+    const QStringView value = valueOf(from);
+    const QChar* next = value.data() + reference.at;
+    return takeReference(next, value.end());
 }
 
 EntitySizes::Literal EntitySizes::attributeValue(QStringView literal)
@@ -252,11 +252,17 @@ EntitySizes::Measured EntitySizes::measure(int entity, std::vector<Measured>& me
         int inner = -1; // an entity to measure before going on with this one
         while (inner < 0 && top.next < value.inside.size()) {
             Reference& reference = value.inside[top.next++];
-            const int found = resolved(value, reference);
-            if (found < 0) {
-                top.sum.size = sum(top.sum.size, reference.length + 2); // stays as written
-                top.sum.open = true;
-            } else if (measured[size_t(found)].size == kMeasuring) {
+            if (reference.entity < 0) { // the name may have been declared since it was looked for
+                const QStringView name = nameOf(value, reference);
+                reference.entity = m_index.value(name, -1);
+                if (reference.entity < 0) {
+                    top.sum.size = sum(top.sum.size, name.size() + 2); // stays as written
+                    top.sum.open = true;
+                    continue;
+                }
+            }
+            const int found = reference.entity;
+            if (measured[size_t(found)].size == kMeasuring) {
                 top.sum.size = kUnbounded;
                 top.sum.read = kUnbounded;
             } else if (holds(measured[size_t(found)])) {

@@ -72,12 +72,12 @@ public:
     Expansion measure(const Visitor& visit);
 
 private:
-    /// A reference to a general entity in the value of another.
+    /// A reference to a general entity in the value of another. There may be as many as a third of the
+    /// characters of the file: this is all that is kept of one.
     struct Reference
     {
-        int from;        ///< of the name, in the value
-        int length;      ///< of the name
-        int entity = -1; ///< once the name is found declared; a name declared stays so
+        int at;          ///< of its "&" in the value
+        int entity = -1; ///< once its name is found declared; a name declared stays so
     };
 
     struct Entity
@@ -112,8 +112,7 @@ private:
     Measured measure(int entity, std::vector<Measured>& measured, const Visitor& visit, int referredAt);
     bool holds(const Measured& measured) const;
     QStringView valueOf(const Entity& entity) const;
-    /// The entity that a reference names, where it has been declared by now; -1 if it has not.
-    int resolved(const Entity& from, Reference& reference) const;
+    QStringView nameOf(const Entity& from, const Reference& reference) const;
 
     const QString& m_text;
     QHash<QStringView, int> m_index;
