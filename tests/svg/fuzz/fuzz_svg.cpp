@@ -1,3 +1,4 @@
+#include "DoctypeFiles.h"
 #include "ReaderAgainstScan.h"
 #include "exercise.h"
 
@@ -6,6 +7,7 @@
 #include <QRegularExpression>
 #include <QVector>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -110,6 +112,15 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max
 {
     if (seed % 8 == 0)
         return LLVMFuzzerMutate(data, size, maxSize);
+    if (seed % 8 == 1) { // a file of a DTD in place of the input, which the other edits then work on
+        DoctypeFiles::Knobs knobs;
+        knobs.mostBytes = int(std::min<size_t>(maxSize, size_t(knobs.mostBytes)));
+        const QByteArray file = DoctypeFiles(knobs).file(seed);
+        if (size_t(file.size()) <= maxSize) {
+            std::memcpy(data, file.constData(), size_t(file.size()));
+            return size_t(file.size());
+        }
+    }
     const QByteArray mutated = Mutator(toBytes(data, size), seed).mutated().left(int(maxSize));
     std::memcpy(data, mutated.constData(), mutated.size());
     return mutated.size();
