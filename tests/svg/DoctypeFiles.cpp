@@ -201,9 +201,10 @@ private:
         while (m_entities.size() < count) {
             const int kind = m_random.bounded(100);
             const QByteArray name = "e" + QByteArray::number(m_entities.size());
-            if (kind < 5) { // a ring of two or three, each referring to the next
+            if (kind < 5 &&
+                count - m_entities.size() >= 2) { // a ring of two or three, each referring to the next
                 const int first = int(m_entities.size());
-                const int size = between(2, 3);
+                const int size = std::min(between(2, 3), count - first);
                 for (int i = 0; i < size; ++i)
                     add(name + "r" + QByteArray::number(i), Kind::Ring).next = first + (i + 1) % size;
             } else {

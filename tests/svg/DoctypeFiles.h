@@ -24,7 +24,8 @@ public:
         /// In a thousand values that refer to entities, those that may refer to one whose text holds
         /// elements, which the reader takes for characters there.
         int markupInValues = 40;
-        int mistakes = 50; ///< in a thousand files, those that do one thing that the reader refuses
+        int mistakes =
+            50; ///< in a thousand files, those that do one thing that the reader or the scan refuses
     };
 
     DoctypeFiles();
