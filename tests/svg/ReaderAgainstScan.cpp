@@ -6,6 +6,8 @@
 #include <QTextCodec>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 using namespace tyxsvg;
 
 namespace {
