@@ -1,4 +1,5 @@
 #include "Drawing.h"
+#include "ReaderAgainstScan.h"
 #include "WarningLog.h"
 #include "exercise.h"
 #include "support/CollidingNames.h"
@@ -982,7 +983,7 @@ private slots:
         QCOMPARE(Drawing(elements)->children().size(), 1);
     }
 
-    /// The fuzzer's seeds, and what it has found.
+    /// The fuzzer's seeds, and what it has found, checked as the fuzzer checks them.
     void corpus_data()
     {
         QTest::addColumn<QString>("fileName");
@@ -997,7 +998,9 @@ private slots:
         QFETCH(QString, fileName);
         QFile file(fileName);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(exercise(file.readAll()));
+        const QByteArray contents = file.readAll();
+        QCOMPARE(readerAgainstScan(contents), QString());
+        QVERIFY(exercise(contents));
     }
 };
 

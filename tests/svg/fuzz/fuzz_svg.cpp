@@ -1,15 +1,13 @@
+#include "DoctypeFiles.h"
+#include "ReaderAgainstScan.h"
 #include "exercise.h"
-
-#include "svg/parser/MarkupScan.h"
-#include "svg/parser/SourceText.h"
 
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QTextCodec>
 #include <QVector>
-#include <QXmlStreamReader>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -96,44 +94,6 @@ QByteArray toBytes(const uint8_t* data, size_t size)
     return QByteArray(reinterpret_cast<const char*>(data), int(size));
 }
 
-/// What the scan lets through, the reader must read within the scan's limits: the characters that the scan
-/// saw, no element of more attributes than it allows, and no more characters from entities and from the
-/// defaults that it adds to each element than the scan counted.
-void checkTheReaderAgainstTheScan(const QByteArray& contents)
-{
-    using namespace tyxsvg;
-    const SourceText source = SourceText::read(contents);
-    if (!source.refusal.isEmpty())
-        return;
-    // A reader given a string encodes it in UTF-8 and decodes that, past any zero.
-    QTextCodec* const utf8 = QTextCodec::codecForMib(106);
-    if (utf8->toUnicode(utf8->fromUnicode(source.text)) != source.text)
-        qFatal("The reader would see other characters than the scan");
-    const MarkupScan scan(source.text);
-    if (!scan.refusal().isEmpty())
-        return;
-
-    QXmlStreamReader reader(source.text);
-    reader.setNamespaceProcessing(false);
-    qint64 characters = 0;
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::Characters)
-            characters += reader.text().size();
-        if (token != QXmlStreamReader::StartElement)
-            continue;
-        const QXmlStreamAttributes attributes = reader.attributes();
-        if (attributes.size() > MarkupScan::kMostAttributes)
-            qFatal("An element has %d attributes", attributes.size());
-        for (const QXmlStreamAttribute& attribute : attributes)
-            characters += attribute.value().size();
-    }
-    if (characters > source.text.size() + scan.charactersFromEntities() + scan.charactersFromDefaults()) {
-        qFatal("The reader gives %lld characters of %d, %lld from entities and %lld from defaults",
-               characters, source.text.size(), scan.charactersFromEntities(), scan.charactersFromDefaults());
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -152,6 +112,15 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max
 {
     if (seed % 8 == 0)
         return LLVMFuzzerMutate(data, size, maxSize);
+    if (seed % 8 == 1) { // a file of a DTD in place of the input, which the other edits then work on
+        DoctypeFiles::Knobs knobs;
+        knobs.mostBytes = int(std::min<size_t>(maxSize, size_t(knobs.mostBytes)));
+        const QByteArray file = DoctypeFiles(knobs).file(seed);
+        if (size_t(file.size()) <= maxSize) {
+            std::memcpy(data, file.constData(), size_t(file.size()));
+            return size_t(file.size());
+        }
+    }
     const QByteArray mutated = Mutator(toBytes(data, size), seed).mutated().left(int(maxSize));
     std::memcpy(data, mutated.constData(), mutated.size());
     return mutated.size();
@@ -160,7 +129,9 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray contents = toBytes(data, size);
-    checkTheReaderAgainstTheScan(contents);
+    const QString fault = readerAgainstScan(contents);
+    if (!fault.isEmpty())
+        qFatal("%s", qPrintable(fault));
     exercise(contents);
     return 0;
 }
