@@ -425,6 +425,15 @@ void addEntityCosts()
     QTest::newRow("too many attributes in an entity that another refers to")
         << inDoctype(inEntity("e", rect(101)) + inEntity("f", "<g>&e;</g>"), "<svg>\n&f;&f;</svg>")
         << crowded;
+    // In the value of an attribute, the reader takes what a reference stands for as characters.
+    QTest::newRow("too many attributes in an entity referred to in a value")
+        << inDoctype(inEntity("e", rect(101)), "<svg>\n<g class='&e;'/></svg>") << QString();
+    QTest::newRow("the same, in a value in an entity's text")
+        << inDoctype(inEntity("e", rect(101)) + inEntity("f", "<g class='&e;'/>"), "<svg>\n&f;</svg>")
+        << QString();
+    QTest::newRow("the same, in a default")
+        << inDoctype(inEntity("e", rect(101)) + "<!ATTLIST g class CDATA '&e;'>", "<svg>\n<g/></svg>")
+        << QString();
     QTest::newRow("too many attributes in an entity, with defaults")
         << inDoctype("<!ATTLIST rect d CDATA 'x'>" + inEntity("e", rect(100)), "<svg>\n&e;</svg>") << crowded;
 }

@@ -67,6 +67,36 @@ QString replaceCharacterReferences(QStringView literal)
     return value;
 }
 
+/// Past the markup that begins with the "<" at `at`, where the reader reads a value as content: a comment,
+/// character data, an instruction or a tag, whose quoted values may hold a ">". The end, if it does not end.
+const QChar* pastMarkup(const QChar* at, const QChar* end)
+{
+    const QStringView rest(at, end);
+    const std::pair<QLatin1String, QLatin1String> asides[] = {
+        {QLatin1String("<!--"), QLatin1String("-->")},
+        {QLatin1String("<![CDATA["), QLatin1String("]]>")},
+        {QLatin1String("<?"), QLatin1String("?>")}};
+    for (const auto& [start, stop] : asides) {
+        if (!rest.startsWith(start))
+            continue;
+        const QChar* const found = std::search(at + start.size(), end, stop.begin(), stop.end(),
+                                               [](QChar c, char latin) { return c == QLatin1Char(latin); });
+        return found == end ? end : found + stop.size();
+    }
+    QChar quote;
+    for (const QChar* next = at + 1; next != end; ++next) {
+        if (!quote.isNull()) {
+            if (*next == quote)
+                quote = QChar();
+        } else if (*next == u'"' || *next == u'\'') {
+            quote = *next;
+        } else if (*next == u'>') {
+            return next + 1;
+        }
+    }
+    return end;
+}
+
 } // namespace
 
 qint64 EntitySizes::sum(qint64 a, qint64 b)
@@ -116,16 +146,21 @@ void EntitySizes::add(QStringView name, int from, int to)
     }
     const QStringView value = valueOf(entity);
     entity.size = int(value.size());
-    entity.holdsMarkup = std::find(value.begin(), value.end(), QChar(u'<')) != value.end();
+    const QChar* markup = std::find(value.begin(), value.end(), QChar(u'<')); // the next
+    const QChar* pastLastMarkup = value.begin();
+    entity.holdsMarkup = markup != value.end();
     for (const QChar* next = value.begin(); next != value.end();) {
         const QChar* const ampersand = std::find(next, value.end(), QChar(u'&'));
         entity.plain += ampersand - next;
         next = ampersand;
         const QStringView reference = takeReference(next, value.end());
-        if (reference.isNull() || reference.startsWith(u'#') || isPredefined(reference))
+        if (reference.isNull() || reference.startsWith(u'#') || isPredefined(reference)) {
             entity.plain += next - ampersand; // stays as written, or is a character
-        else
-            entity.inside.push_back({int(ampersand - value.data())});
+            continue;
+        }
+        for (; markup < ampersand; markup = std::find(pastLastMarkup, value.end(), QChar(u'<')))
+            pastLastMarkup = pastMarkup(markup, value.end());
+        entity.inside.push_back({quint32(ampersand - value.data()), ampersand >= pastLastMarkup});
     }
     m_entities.push_back(std::move(entity));
 }
@@ -140,7 +175,7 @@ void EntitySizes::declareExternal(QStringView name)
     add(name, 0, 0);
 }
 
-void EntitySizes::refer(QStringView name, int position)
+void EntitySizes::refer(QStringView name, int position, bool inContent)
 {
     const auto found = m_index.constFind(name);
     if (found == m_index.cend())
@@ -148,6 +183,8 @@ void EntitySizes::refer(QStringView name, int position)
     Entity& entity = m_entities[size_t(*found)];
     if (entity.references++ == 0)
         entity.firstReference = position;
+    if (inContent && entity.referencesInContent++ == 0)
+        entity.firstReferenceInContent = position;
 }
 
 QStringView EntitySizes::valueOf(const Entity& entity) const
@@ -165,7 +202,7 @@ QStringView EntitySizes::nameOf(const Entity& from, const Reference& reference) 
 
 EntitySizes::Literal EntitySizes::attributeValue(QStringView literal)
 {
-    static const Visitor nothing = [](const QString&, int) { return qint64(0); };
+    static const Visitor nothing = [](const QString&) { return Elements(); };
     m_measuredSoFar.resize(m_entities.size(), kNotMeasured);
     Literal value;
     for (const QChar* next = literal.begin(); next != literal.end();) {
@@ -180,7 +217,7 @@ EntitySizes::Literal EntitySizes::attributeValue(QStringView literal)
         } else if (isPredefined(name)) {
             value.size = sum(value.size, 1);
         } else if (!name.isNull() && found != m_index.cend()) {
-            const Measured entity = measure(*found, m_measuredSoFar, nothing, -1);
+            const Measured entity = measure(*found, m_measuredSoFar, nothing);
             value.size = sum(value.size, entity.size);
             value.read = sum(value.read, entity.read);
         } else {
@@ -198,13 +235,20 @@ EntitySizes::Expansion EntitySizes::measure(const Visitor& visit)
         const Entity& entity = m_entities[i];
         if (entity.references == 0) // what nothing refers to stands for nothing
             continue;
-        const Measured one = measure(int(i), measured, visit, entity.firstReference);
+        const Measured one = measure(int(i), measured, visit);
         expansion.characters = sum(expansion.characters, product(one.size, entity.references));
         expansion.read = sum(expansion.read, product(one.read, entity.references));
-        expansion.added = sum(expansion.added, product(one.added, entity.references));
         if (one.size > expansion.longest) {
             expansion.longest = one.size;
             expansion.longestAt = entity.firstReference;
+        }
+        if (entity.referencesInContent == 0)
+            continue;
+        Elements& elements = expansion.elements;
+        elements.added = sum(elements.added, product(one.elements.added, entity.referencesInContent));
+        if (one.elements.mostAttributes > elements.mostAttributes) {
+            elements.mostAttributes = one.elements.mostAttributes;
+            expansion.mostAttributesAt = entity.firstReferenceInContent;
         }
     }
     return expansion;
@@ -218,8 +262,7 @@ bool EntitySizes::holds(const Measured& measured) const
 /// Walks the references with a stack of its own: a chain of entities may be as long as the file. Counts every
 /// reference in a value, also one in a comment there, which the reader replaces where the value is that of an
 /// attribute. An entity measured before is not visited again while what was measured holds.
-EntitySizes::Measured EntitySizes::measure(int entity, std::vector<Measured>& measured, const Visitor& visit,
-                                           int referredAt)
+EntitySizes::Measured EntitySizes::measure(int entity, std::vector<Measured>& measured, const Visitor& visit)
 {
     struct Measuring
     {
@@ -235,14 +278,18 @@ EntitySizes::Measured EntitySizes::measure(int entity, std::vector<Measured>& me
     const auto enter = [&](int next) {
         measured[size_t(next)].size = kMeasuring;
         const Entity& value = m_entities[size_t(next)];
-        const qint64 added = value.holdsMarkup ? visit(valueOf(value).toString(), referredAt) : 0;
-        stack.push_back({next, 0, {value.plain, value.size, added, false, declared}});
+        const Elements elements = value.holdsMarkup ? visit(valueOf(value).toString()) : Elements();
+        stack.push_back({next, 0, {value.plain, value.size, elements, false, declared}});
     };
-    const auto addTo = [](Measured& whole, const Measured& part) {
+    const auto addTo = [](Measured& whole, const Measured& part, bool inContent) {
         whole.size = sum(whole.size, part.size);
         whole.read = sum(whole.read, part.read);
-        whole.added = sum(whole.added, part.added);
         whole.open = whole.open || part.open;
+        if (inContent) {
+            whole.elements.added = sum(whole.elements.added, part.elements.added);
+            whole.elements.mostAttributes =
+                std::max(whole.elements.mostAttributes, part.elements.mostAttributes);
+        }
     };
     enter(entity);
     Measured last = kNotMeasured;
@@ -266,7 +313,7 @@ EntitySizes::Measured EntitySizes::measure(int entity, std::vector<Measured>& me
                 top.sum.size = kUnbounded;
                 top.sum.read = kUnbounded;
             } else if (holds(measured[size_t(found)])) {
-                addTo(top.sum, measured[size_t(found)]);
+                addTo(top.sum, measured[size_t(found)], reference.inContent);
             } else {
                 inner = found;
             }
@@ -278,8 +325,11 @@ EntitySizes::Measured EntitySizes::measure(int entity, std::vector<Measured>& me
         last = top.sum;
         measured[size_t(top.entity)] = last;
         stack.pop_back();
-        if (!stack.empty())
-            addTo(stack.back().sum, last);
+        if (!stack.empty()) {
+            Measuring& outer = stack.back();
+            const Reference& leading = m_entities[size_t(outer.entity)].inside[outer.next - 1];
+            addTo(outer.sum, last, leading.inContent);
+        }
     }
     return last;
 }

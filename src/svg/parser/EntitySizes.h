@@ -33,6 +33,13 @@ public:
     /// Of two sizes, each at most kUnbounded.
     static qint64 sum(qint64 a, qint64 b);
 
+    /// What the reader makes of the elements in a value that it reads as content.
+    struct Elements
+    {
+        qint64 added = 0;       ///< to the file's characters, besides those of the value
+        int mostAttributes = 0; ///< of one element
+    };
+
     /// What the references of a file stand for.
     struct Expansion
     {
@@ -40,7 +47,10 @@ public:
         qint64 read = 0;       ///< of the values that the reader reads to replace them, all together
         qint64 longest = 0;    ///< of one reference
         int longestAt = -1;    ///< where the first reference to that entity stands in the text
-        qint64 added = 0; ///< what the visitor gives for the values, once for each time the reader reads one
+        /// What the visitor gives for the values, once for each time the reader reads one as content: of its
+        /// elements, the most attributes of one, and where the first reference that leads to it stands.
+        Elements elements;
+        int mostAttributesAt = -1;
     };
 
     /// The names and values are characters of `text`, which must outlive this.
@@ -52,9 +62,10 @@ public:
     void declare(QStringView name, int from, int to);
     /// An external entity, which the reader does not fetch: it stands for nothing.
     void declareExternal(QStringView name);
-    /// A reference at `position` of the text that the reader replaces. One to a name not declared before it
-    /// stays as it is written, or the reader refuses it.
-    void refer(QStringView name, int position);
+    /// A reference at `position` of the text that the reader replaces, in content, where it reads the value
+    /// as elements and text, or in the value of an attribute, where it reads it as characters. One to a name
+    /// not declared before it stays as it is written, or the reader refuses it.
+    void refer(QStringView name, int position, bool inContent);
 
     /// A literal of the DTD as the value of an attribute, with its references to the entities declared so far
     /// replaced, as the reader replaces them where it reads the literal.
@@ -65,10 +76,9 @@ public:
     };
     Literal attributeValue(QStringView literal);
 
-    /// Gives each value that a reference of the file leads to and that holds a "<", as the reader keeps it,
-    /// with where the first such reference stands; it returns what the reader adds for the value besides its
-    /// characters.
-    using Visitor = std::function<qint64(const QString& value, int referredAt)>;
+    /// Gives each value that a reference of the file leads to and that holds a "<", as the reader keeps it;
+    /// it returns what the reader makes of the elements there, where it reads the value as content.
+    using Visitor = std::function<Elements(const QString& value)>;
     Expansion measure(const Visitor& visit);
 
 private:
@@ -76,7 +86,11 @@ private:
     /// characters of the file: this is all that is kept of one.
     struct Reference
     {
-        int at;          ///< of its "&" in the value
+        quint32 at : 31; ///< of its "&" in the value
+        /// Whether it stands outside the value's markup, so that the reader makes elements of what it stands
+        /// for where it reads the value as content. In a tag it is in the value of an attribute, and in a
+        /// comment, character data or an instruction the reader does not replace it there.
+        quint32 inContent : 1;
         int entity = -1; ///< once its name is found declared; a name declared stays so
     };
 
@@ -91,6 +105,8 @@ private:
         std::vector<Reference> inside;
         qint64 references = 0; ///< to it, that the reader replaces
         int firstReference = -1;
+        qint64 referencesInContent = 0;
+        int firstReferenceInContent = -1;
     };
 
     /// What one reference to an entity stands for, once every reference inside it has been replaced, with the
@@ -98,18 +114,18 @@ private:
     struct Measured
     {
         qint64 size;
-        qint64 read;  ///< of the values that the reference leads to, its own among them
-        qint64 added; ///< what the visitor gives for the values that the reference leads to
+        qint64 read;       ///< of the values that the reference leads to, its own among them
+        Elements elements; ///< of the values that the reference leads to, where it stands in content
         /// Whether a reference that it leads to stayed as written for want of a declaration, which a later
         /// one may give: then it holds only as long as no entity has been declared since.
         bool open;
         int declared; ///< the entities declared when it was measured
     };
-    static constexpr Measured kNotMeasured = {-2, 0, 0, false, 0};
+    static constexpr Measured kNotMeasured = {-2, 0, {0, 0}, false, 0};
     static constexpr qint64 kMeasuring = -1; ///< the size of one that the walk is inside of
 
     void add(QStringView name, int from, int to);
-    Measured measure(int entity, std::vector<Measured>& measured, const Visitor& visit, int referredAt);
+    Measured measure(int entity, std::vector<Measured>& measured, const Visitor& visit);
     bool holds(const Measured& measured) const;
     QStringView valueOf(const Entity& entity) const;
     QStringView nameOf(const Entity& from, const Reference& reference) const;

@@ -44,7 +44,7 @@ void MarkupScan::scan()
     for (int i = 0; i < m_size && m_refusal.isEmpty();) {
         const int open = m_text.indexOf(u'<', i);
         const int end = open < 0 ? m_size : open;
-        references(i, end);
+        references(i, end, true);
         i = open < 0 ? m_size : markup(open);
     }
 }
@@ -113,11 +113,11 @@ int MarkupScan::value(int i)
 {
     const int end = m_text.indexOf(at(i), i + 1);
     if (end >= 0)
-        references(i + 1, end);
+        references(i + 1, end, false);
     return end;
 }
 
-void MarkupScan::references(int from, int to)
+void MarkupScan::references(int from, int to, bool inContent)
 {
     while (from < to) {
         if (m_nextAmpersand < from)
@@ -131,7 +131,7 @@ void MarkupScan::references(int from, int to)
         const QChar* next = m_text.constData() + m_nextAmpersand;
         const QStringView name = takeReference(next, m_text.constData() + to);
         if (!name.isNull() && !name.startsWith(u'#'))
-            m_entities.refer(name, m_nextAmpersand);
+            m_entities.refer(name, m_nextAmpersand, inContent);
         from = int(next - m_text.constData());
     }
 }
@@ -337,25 +337,23 @@ int MarkupScan::declaration(int at) const
 
 /// An element that comes of a reference lies within the entity's text, as the reader refuses a tag that is
 /// begun in one entity and ended outside it; references in its values add to the values only. Its defaults
-/// are added each time the reader reads the text.
+/// are added each time the reader reads the text as content: in the value of an attribute, text that holds
+/// markup is characters.
 void MarkupScan::measureEntities()
 {
-    int crowdedAt = -1; // the first reference to an entity whose text holds an element of too many attributes
-    const EntitySizes::Expansion expansion = m_entities.measure([&](const QString& value, int referredAt) {
+    const EntitySizes::Expansion expansion = m_entities.measure([&](const QString& value) {
         const MarkupScan elements(value, m_defaults);
-        if (crowdedAt < 0 && elements.m_mostAttributes > kMostAttributes)
-            crowdedAt = referredAt;
-        return elements.m_fromDefaults;
+        return EntitySizes::Elements{elements.m_fromDefaults, elements.m_mostAttributes};
     });
-    m_fromDefaults = EntitySizes::sum(m_fromDefaults, expansion.added);
+    m_fromDefaults = EntitySizes::sum(m_fromDefaults, expansion.elements.added);
     if (expansion.longest > kLongestEntity) {
         refuse(QStringLiteral("An XML entity referred to on line %1 stands for more than %2 characters.")
                    .arg(lineOf(expansion.longestAt))
                    .arg(kLongestEntity));
-    } else if (crowdedAt >= 0) {
+    } else if (expansion.elements.mostAttributes > kMostAttributes) {
         refuse(
             QStringLiteral("An element of the XML entity referred to on line %1 has more than %2 attributes.")
-                .arg(lineOf(crowdedAt))
+                .arg(lineOf(expansion.mostAttributesAt))
                 .arg(kMostAttributes));
     } else if (EntitySizes::sum(expansion.read, m_fromDefaults) > mostFromEntities()) {
         refuseTooMuchFromEntities();

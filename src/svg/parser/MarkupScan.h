@@ -88,8 +88,8 @@ private:
     int entityDeclaration(int at);
     int attributeList(int at);
     int declaration(int at) const;
-    /// Notes the references among the characters `from` to `to`.
-    void references(int from, int to);
+    /// Notes the references among the characters `from` to `to`, of content or of an attribute's value.
+    void references(int from, int to, bool inContent);
     void measureEntities();
     qint64 mostFromEntities() const;
     void refuseTooMuchFromEntities();
