@@ -202,7 +202,7 @@ QStringView EntitySizes::nameOf(const Entity& from, const Reference& reference) 
 
 EntitySizes::Literal EntitySizes::attributeValue(QStringView literal)
 {
-    static const Visitor nothing = [](const QString&) { return Elements(); };
+    static const Visitor nothing; // the reader makes no elements in the value of an attribute
     m_measuredSoFar.resize(m_entities.size(), kNotMeasured);
     Literal value;
     for (const QChar* next = literal.begin(); next != literal.end();) {
@@ -278,7 +278,7 @@ EntitySizes::Measured EntitySizes::measure(int entity, std::vector<Measured>& me
     const auto enter = [&](int next) {
         measured[size_t(next)].size = kMeasuring;
         const Entity& value = m_entities[size_t(next)];
-        const Elements elements = value.holdsMarkup ? visit(valueOf(value).toString()) : Elements();
+        const Elements elements = value.holdsMarkup && visit ? visit(valueOf(value).toString()) : Elements();
         stack.push_back({next, 0, {value.plain, value.size, elements, false, declared}});
     };
     const auto addTo = [](Measured& whole, const Measured& part, bool inContent) {

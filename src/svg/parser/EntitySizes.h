@@ -125,6 +125,7 @@ private:
     static constexpr qint64 kMeasuring = -1; ///< the size of one that the walk is inside of
 
     void add(QStringView name, int from, int to);
+    /// A null visitor is given nothing.
     Measured measure(int entity, std::vector<Measured>& measured, const Visitor& visit);
     bool holds(const Measured& measured) const;
     QStringView valueOf(const Entity& entity) const;
@@ -132,8 +133,6 @@ private:
 
     const QString& m_text;
     QHash<QStringView, int> m_index;
-    QHash<QStringView, int> m_awaited;  ///< the names looked for before they were declared
-    std::vector<int> m_awaitedEntities; ///< what each of them names once it is declared, or -1
     std::vector<Entity> m_entities;
     std::vector<Measured> m_measuredSoFar; ///< of the entities that literals of the DTD have led to
 };
