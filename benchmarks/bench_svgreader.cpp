@@ -77,11 +77,13 @@ QByteArray mostFromDefaults(int bytes)
     return head + after(group.repeated(groups), bytes - head.size());
 }
 
-/// A DTD of a chain of entities, each of which stands for a reference to the next and `tail`, the last one
-/// for a reference that stays as written, and of 100 literals, each of which walks the chain `walks` times.
-/// A declaration between two literals may change what the chain ends in, so each literal walks it anew.
-/// The names are short, in capitals, as no name that XML itself declares is. With the artwork, to `bytes`.
-QByteArray literalsWalkingAChain(int bytes, int entities, const QByteArray& tail, int walks)
+/// A DTD of `first` declarations, then a chain of entities, each of which stands for a reference to the next
+/// and `tail`, the last one for a reference that stays as written, and of 100 literals, each of which walks
+/// the chain `walks` times. A declaration between two literals may change what the chain ends in, so each
+/// literal walks it anew. The names are short, in capitals, as no name that XML itself declares is. With the
+/// artwork, to `bytes`.
+QByteArray literalsWalkingAChain(int bytes, int entities, const QByteArray& tail, int walks,
+                                 const QByteArray& first = {})
 {
     const auto name = [](int number) {
         QByteArray letters;
@@ -92,7 +94,8 @@ QByteArray literalsWalkingAChain(int bytes, int entities, const QByteArray& tail
         return letters;
     };
     QByteArray dtd = "<!DOCTYPE svg PUBLIC '-//W3C//DTD SVG 1.1//EN' "
-                     "'http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd' [\n";
+                     "'http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd' [\n" +
+                     first;
     for (int i = 0; i < entities; ++i) {
         const QByteArray next = i + 1 < entities ? "&" + name(i + 1) + ";" : QByteArray("&end;");
         dtd += "<!ENTITY " + name(i) + " '" + next + tail + "'>\n";
@@ -164,6 +167,19 @@ QByteArray longEnumeration(int bytes)
     for (int i = 0; values.size() < bytes; ++i)
         values += "v" + QByteArray::number(i) + '|';
     return "<!DOCTYPE svg [<!ATTLIST g a (" + values + "v) #IMPLIED>]><svg/>";
+}
+
+/// Loads a drawing that must load, or one that must be refused.
+void load(const QByteArray& file)
+{
+    if (!std::unique_ptr<tyxsvg::QSvgTinyDocument>(tyxsvg::QSvgTinyDocument::load(file)))
+        qFatal("The drawing does not load");
+}
+
+void refuse(const QByteArray& file)
+{
+    if (std::unique_ptr<tyxsvg::QSvgTinyDocument>(tyxsvg::QSvgTinyDocument::load(file)))
+        qFatal("The drawing loads");
 }
 
 void readXmlOnly(const QByteArray& file)
@@ -249,14 +265,9 @@ void collidingNames(benchmark::State& state)
     const QByteArray files[] = {entitiesNamed(entities), entitiesNamed(tyxtest::plainNames(entities)),
                                 groupsNamed(ids),        groupsNamed(tyxtest::plainNames(ids)),
                                 groupsNamed(crowded),    groupsNamed(tyxtest::plainNames(crowded))};
-    const auto load = [](const QByteArray& file, bool loads) {
-        if (bool(std::unique_ptr<tyxsvg::QSvgTinyDocument>(tyxsvg::QSvgTinyDocument::load(file))) != loads)
-            qFatal(loads ? "A plain drawing does not load" : "A drawing of colliding names loads");
-    };
-    const auto seconds =
-        tyxbench::takeTurns(state, {[&] { load(files[0], false); }, [&] { load(files[1], true); },
-                                    [&] { load(files[2], false); }, [&] { load(files[3], true); },
-                                    [&] { load(files[4], false); }, [&] { load(files[5], true); }});
+    const auto seconds = tyxbench::takeTurns(state, {[&] { refuse(files[0]); }, [&] { load(files[1]); },
+                                                     [&] { refuse(files[2]); }, [&] { load(files[3]); },
+                                                     [&] { refuse(files[4]); }, [&] { load(files[5]); }});
     tyxbench::report("SVG reader: 10,000 entities of colliding names / of plain names",
                      seconds[0] / seconds[1], "at most 1");
     tyxbench::report("SVG reader: 40,000 groups of colliding ids / of plain ids", seconds[2] / seconds[3],
@@ -308,13 +319,23 @@ void namesSharingHashValues(benchmark::State& state)
         referringToTheLastEntity(tyxtest::plainNames(entities)),
         usingTheLastGroup(ids),
         usingTheLastGroup(tyxtest::plainNames(ids))};
-    const auto load = [](const QByteArray& file) {
-        if (!std::unique_ptr<tyxsvg::QSvgTinyDocument>(tyxsvg::QSvgTinyDocument::load(file)))
-            qFatal("The drawing does not load");
-    };
+    // Each time that a literal walks the chain anew, the scan looks again for the name that is not declared,
+    // among the 16 entities of its value.
+    const QStringList sharing =
+        tyxtest::namesCollidingInSums(tyxsvg::MarkupScan::kMostEntityNamesOfOneHash + 1);
+    QByteArray declarations;
+    for (int i = 0; i + 1 < sharing.size(); ++i)
+        declarations += "<!ENTITY " + sharing[i].toUtf8() + " 'x'>\n";
+    const int chain = tyxsvg::MarkupScan::kMostEntities - 100 - int(sharing.size());
+    const QByteArray awaiting = literalsWalkingAChain(
+        2 * kMegabyte, chain, ("&" + sharing.last().toUtf8() + ";").repeated(10), 1, declarations);
+    const QByteArray paths = artwork(2 * kMegabyte);
+
     std::vector<std::function<void()>> contestants;
     for (const QByteArray& file : files)
         contestants.push_back([&] { load(file); });
+    contestants.push_back([&] { refuse(awaiting); });
+    contestants.push_back([&] { load(paths); });
     const auto seconds = tyxbench::takeTurns(state, contestants);
     const std::string onTheSum = "SVG reader, hash as a sum: ";
     tyxbench::report(onTheSum + "200,000 ids in groups of 128 of one value / plain ids",
@@ -325,6 +346,10 @@ void namesSharingHashValues(benchmark::State& state)
                      seconds[3] / seconds[4], "at most 3");
     tyxbench::report(onTheSum + "2 MB of uses of the last of 128 ids of one value / of plain ids",
                      seconds[5] / seconds[6], "at most 3");
+    tyxbench::report(onTheSum +
+                         "refusing 2 MB whose literals each walk 9,883 entities of 10 references to a "
+                         "name of the value of 16 entities anew, up to the bound / loading 2 MB of paths",
+                     seconds[7] / seconds[8], "at most 3");
 }
 
 /// Files made to cost the most within the scan's limits, against plain files of the same size.
@@ -344,14 +369,6 @@ void worstFiles(benchmark::State& state)
     const QByteArray defaults = mostFromDefaults(size);
     const QByteArray literals = literalsWalkingAChainMostOften(size);
     const QByteArray literalsBeyond = literalsWalkingAChainBeyondTheBound(size);
-    const auto load = [](const QByteArray& file) {
-        if (!std::unique_ptr<tyxsvg::QSvgTinyDocument>(tyxsvg::QSvgTinyDocument::load(file)))
-            qFatal("The drawing does not load");
-    };
-    const auto refuse = [](const QByteArray& file) {
-        if (std::unique_ptr<tyxsvg::QSvgTinyDocument>(tyxsvg::QSvgTinyDocument::load(file)))
-            qFatal("The drawing loads");
-    };
 
     const auto seconds = tyxbench::takeTurns(
         state,
