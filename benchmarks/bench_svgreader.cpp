@@ -77,31 +77,44 @@ QByteArray mostFromDefaults(int bytes)
     return head + after(group.repeated(groups), bytes - head.size());
 }
 
-/// A DTD of `first` declarations, then a chain of entities, each of which stands for a reference to the next
-/// and `tail`, the last one for a reference that stays as written, and of 100 literals, each of which walks
-/// the chain `walks` times. A declaration between two literals may change what the chain ends in, so each
-/// literal walks it anew. The names are short, in capitals, as no name that XML itself declares is. With the
-/// artwork, to `bytes`.
-QByteArray literalsWalkingAChain(int bytes, int entities, const QByteArray& tail, int walks,
+/// The literals of a DTD that walk a chain of entities: as many as may be defined.
+constexpr int kChainLiterals = tyxsvg::MarkupScan::kMostAttributeDefinitions;
+
+/// The name of an entity of a chain: short, in capitals, as no name that XML itself declares is.
+QByteArray chainName(int number)
+{
+    QByteArray letters;
+    do {
+        letters += char('A' + number % 26);
+        number /= 26;
+    } while (number > 0);
+    return letters;
+}
+
+/// What each entity of a chain stands for: a reference to the next and `tail`, the last one a reference that
+/// stays as written.
+QByteArrayList chainLinks(int entities, const QByteArray& tail)
+{
+    QByteArrayList links;
+    for (int i = 1; i < entities; ++i)
+        links << "&" + chainName(i) + ";" + tail;
+    links << "&end;" + tail;
+    return links;
+}
+
+/// A DTD of `first` declarations, then of the chain of `links`, and of the literals, each of which walks the
+/// chain `walks` times. A declaration between two literals may change what the chain ends in, so each
+/// literal walks it anew. With the artwork, to `bytes`.
+QByteArray literalsWalkingAChain(int bytes, const QByteArrayList& links, int walks,
                                  const QByteArray& first = {})
 {
-    const auto name = [](int number) {
-        QByteArray letters;
-        do {
-            letters += char('A' + number % 26);
-            number /= 26;
-        } while (number > 0);
-        return letters;
-    };
     QByteArray dtd = "<!DOCTYPE svg PUBLIC '-//W3C//DTD SVG 1.1//EN' "
                      "'http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd' [\n" +
                      first;
-    for (int i = 0; i < entities; ++i) {
-        const QByteArray next = i + 1 < entities ? "&" + name(i + 1) + ";" : QByteArray("&end;");
-        dtd += "<!ENTITY " + name(i) + " '" + next + tail + "'>\n";
-    }
-    const QByteArray literal = ("&" + name(0) + ";").repeated(walks);
-    for (int i = 0; i < tyxsvg::MarkupScan::kMostAttributeDefinitions; ++i) {
+    for (int i = 0; i < links.size(); ++i)
+        dtd += "<!ENTITY " + chainName(i) + " '" + links[i] + "'>\n";
+    const QByteArray literal = ("&" + chainName(0) + ";").repeated(walks);
+    for (int i = 0; i < kChainLiterals; ++i) {
         dtd += "<!ATTLIST desc a" + QByteArray::number(i) + " CDATA '" + literal + "'>\n<!ENTITY x" +
                QByteArray::number(i) + " 'x'>\n";
     }
@@ -109,13 +122,13 @@ QByteArray literalsWalkingAChain(int bytes, int entities, const QByteArray& tail
     return dtd + artwork(bytes - dtd.size());
 }
 
-/// The characters that the reader reads to walk such a chain once.
-qint64 walkOf(int entities, const QByteArray& tail)
+/// The characters that the reader reads to walk a chain once.
+qint64 walkOf(const QByteArrayList& links)
 {
     qint64 read = 0;
-    for (int i = 1; i < entities; i *= 26)
-        read += entities - i; // each name has a letter more from here on
-    return read + entities * (2 + tail.size());
+    for (const QByteArray& link : links)
+        read += link.size();
+    return read;
 }
 
 /// The literals walk the chain as often as the scan lets the reader, with the chain nearly as long as the
@@ -123,20 +136,25 @@ qint64 walkOf(int entities, const QByteArray& tail)
 QByteArray literalsWalkingAChainMostOften(int bytes)
 {
     const qint64 most = tyxsvg::MarkupScan::kEntityGrowth * bytes + tyxsvg::MarkupScan::kEntityAllowance;
-    const qint64 literals = tyxsvg::MarkupScan::kMostAttributeDefinitions;
-    int entities = tyxsvg::MarkupScan::kMostEntities - int(literals);
-    const int walks = int(most / (literals * walkOf(entities, {}))) + 1;
-    while (literals * walks * walkOf(entities, {}) > most)
-        entities -= 10;
-    return literalsWalkingAChain(bytes, entities, {}, walks);
+    QByteArrayList links = chainLinks(tyxsvg::MarkupScan::kMostEntities - kChainLiterals, {});
+    qint64 walk = walkOf(links);
+    const qint64 walks = most / (kChainLiterals * walk) + 1;
+    while (kChainLiterals * walks * walk > most) { // the chain ends one entity sooner
+        const QByteArray end = links.takeLast();
+        walk -= end.size() + links.last().size();
+        links.last() = end;
+        walk += end.size();
+    }
+    return literalsWalkingAChain(bytes, links, int(walks));
 }
 
 /// The longest chain, of entities that hold references to a name not declared: the scan measures literals
 /// anew until what they stand for is beyond its bound, and refuses the file.
 QByteArray literalsWalkingAChainBeyondTheBound(int bytes)
 {
-    return literalsWalkingAChain(bytes, tyxsvg::MarkupScan::kMostEntities - 100,
-                                 QByteArray("&u;").repeated(40), 1);
+    return literalsWalkingAChain(
+        bytes, chainLinks(tyxsvg::MarkupScan::kMostEntities - kChainLiterals, QByteArray("&u;").repeated(40)),
+        1);
 }
 
 /// Elements of the most attributes that the scan lets through, with prefixed names, which the reader's check
@@ -326,9 +344,10 @@ void namesSharingHashValues(benchmark::State& state)
     QByteArray declarations;
     for (int i = 0; i + 1 < sharing.size(); ++i)
         declarations += "<!ENTITY " + sharing[i].toUtf8() + " 'x'>\n";
-    const int chain = tyxsvg::MarkupScan::kMostEntities - 100 - int(sharing.size());
+    const int chain = tyxsvg::MarkupScan::kMostEntities - kChainLiterals - int(sharing.size());
     const QByteArray awaiting = literalsWalkingAChain(
-        2 * kMegabyte, chain, ("&" + sharing.last().toUtf8() + ";").repeated(10), 1, declarations);
+        2 * kMegabyte, chainLinks(chain, ("&" + sharing.last().toUtf8() + ";").repeated(10)), 1,
+        declarations);
     const QByteArray paths = artwork(2 * kMegabyte);
 
     std::vector<std::function<void()>> contestants;
@@ -386,7 +405,7 @@ void worstFiles(benchmark::State& state)
     tyxbench::report("SVG reader: 2 MB whose defaults add the most / 2 MB of squares",
                      seconds[9] / seconds[2], "at most 6");
     tyxbench::report("SVG reader: the same / 2 MB of paths", seconds[9] / seconds[0], "at most 12");
-    tyxbench::report("SVG reader: decoding and scanning 2 MB whose 100 literals each walk a chain of 9,520 "
+    tyxbench::report("SVG reader: decoding and scanning 2 MB whose 100 literals each walk a chain of 9,528 "
                      "entities anew, twice / loading 2 MB of paths",
                      seconds[10] / seconds[0], "at most 3");
     tyxbench::report("SVG reader: loading the same / 2 MB of squares", seconds[11] / seconds[2], "at most 6");
