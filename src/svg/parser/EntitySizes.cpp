@@ -71,18 +71,8 @@ QString replaceCharacterReferences(QStringView literal)
 /// character data, an instruction or a tag, whose quoted values may hold a ">". The end, if it does not end.
 const QChar* pastMarkup(const QChar* at, const QChar* end)
 {
-    const QStringView rest(at, end);
-    const std::pair<QLatin1String, QLatin1String> asides[] = {
-        {QLatin1String("<!--"), QLatin1String("-->")},
-        {QLatin1String("<![CDATA["), QLatin1String("]]>")},
-        {QLatin1String("<?"), QLatin1String("?>")}};
-    for (const auto& [start, stop] : asides) {
-        if (!rest.startsWith(start))
-            continue;
-        const QChar* const found = std::search(at + start.size(), end, stop.begin(), stop.end(),
-                                               [](QChar c, char latin) { return c == QLatin1Char(latin); });
-        return found == end ? end : found + stop.size();
-    }
+    if (const QChar* const past = pastAside(at, end))
+        return past;
     QChar quote;
     for (const QChar* next = at + 1; next != end; ++next) {
         if (!quote.isNull()) {
@@ -98,6 +88,23 @@ const QChar* pastMarkup(const QChar* at, const QChar* end)
 }
 
 } // namespace
+
+const QChar* pastAside(const QChar* at, const QChar* end)
+{
+    const QStringView rest(at, end);
+    const std::pair<QLatin1String, QLatin1String> asides[] = {
+        {QLatin1String("<!--"), QLatin1String("-->")},
+        {QLatin1String("<![CDATA["), QLatin1String("]]>")},
+        {QLatin1String("<?"), QLatin1String("?>")}};
+    for (const auto& [start, stop] : asides) {
+        if (!rest.startsWith(start))
+            continue;
+        const QChar* const found = std::search(at + start.size(), end, stop.begin(), stop.end(),
+                                               [](QChar c, char latin) { return c == QLatin1Char(latin); });
+        return found == end ? end : found + stop.size();
+    }
+    return nullptr;
+}
 
 qint64 EntitySizes::sum(qint64 a, qint64 b)
 {

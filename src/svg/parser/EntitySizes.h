@@ -20,6 +20,10 @@ inline bool isXmlSpace(QChar c)
 /// character; null if there is no reference.
 QStringView takeReference(const QChar*& next, const QChar* end);
 
+/// Past the comment, character data or instruction that begins at `at`, where the reader reads content: the
+/// end, if it does not end. Null if none begins there.
+const QChar* pastAside(const QChar* at, const QChar* end);
+
 /// The general entities that a DTD declares, how often a file refers to each where the XML reader replaces
 /// the reference, and how many characters each reference stands for once every reference inside it has been
 /// replaced in turn, as the reader replaces them. What the reader reads to replace a reference can be far

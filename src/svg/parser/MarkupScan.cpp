@@ -139,12 +139,9 @@ void MarkupScan::references(int from, int to, bool inContent)
 /// Reads what begins with the "<" at `at`; returns where it ends.
 int MarkupScan::markup(int at)
 {
-    if (startsWith(at, QLatin1String("<!--")))
-        return skipPast(QLatin1String("-->"), at + 4);
-    if (startsWith(at, QLatin1String("<![CDATA[")))
-        return skipPast(QLatin1String("]]>"), at + 9);
-    if (startsWith(at, QLatin1String("<?")))
-        return skipPast(QLatin1String("?>"), at + 2);
+    const QChar* const text = m_text.constData();
+    if (const QChar* const past = pastAside(text + at, text + m_size))
+        return int(past - text);
     if (startsWith(at, QLatin1String("<!DOCTYPE")))
         return doctype(at + 9);
     return tag(at);
