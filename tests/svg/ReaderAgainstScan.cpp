@@ -99,8 +99,12 @@ QString readerAgainstScan(const QByteArray& contents)
     const MarkupScan scan(source.text);
     if (scan.refusal().isEmpty())
         return letThrough(source.text, scan);
-    if (scan.refusal().endsWith(
-            QStringLiteral("has more than %1 attributes.").arg(MarkupScan::kMostAttributes)))
+    if (isRefusedForAttributes(scan.refusal()))
         return refusedForAttributes(source.text, scan);
     return {};
+}
+
+bool isRefusedForAttributes(const QString& refusal)
+{
+    return refusal.endsWith(QStringLiteral("has more than %1 attributes.").arg(MarkupScan::kMostAttributes));
 }

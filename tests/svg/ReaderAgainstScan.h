@@ -10,3 +10,6 @@
 /// element of too many attributes, the reader must give an element that many, unless it stops at an error.
 /// Empty if they agree; otherwise what they disagree on.
 QString readerAgainstScan(const QByteArray& contents);
+
+/// Whether the scan's refusal is for an element of too many attributes, in the file or in an entity's text.
+bool isRefusedForAttributes(const QString& refusal);

@@ -25,7 +25,7 @@ Outcome outcomeOf(const QByteArray& file)
     const QString text = QString::fromUtf8(file);
     const MarkupScan scan(text);
     const QString& refusal = scan.refusal();
-    if (refusal.endsWith(QString("has more than %1 attributes.").arg(MarkupScan::kMostAttributes)))
+    if (isRefusedForAttributes(refusal))
         return Outcome::RefusedForAttributes;
     if (refusal.contains(" characters"))
         return Outcome::RefusedForCharacters;
