@@ -54,7 +54,7 @@ QByteArray after(const QByteArray& head, int bytes)
 QByteArray mostFromEntities(int bytes)
 {
     const QByteArray squares = QByteArray("<rect width='1' height='1'/>").repeated(146);
-    const qint64 most = tyxsvg::MarkupScan::kEntityGrowth * bytes + tyxsvg::MarkupScan::kEntityAllowance;
+    const qint64 most = tyxsvg::MarkupScan::mostFromEntities(bytes);
     const QByteArray file = after(QByteArray("&e;").repeated(int(most / squares.size()) - 1), bytes);
     return "<!DOCTYPE svg [<!ENTITY e \"" + squares + "\">]>" + file;
 }
@@ -67,7 +67,7 @@ QByteArray mostFromDefaults(int bytes)
 {
     constexpr int kDefaults = 3;
     const QByteArray group = "<g/>";
-    const qint64 most = tyxsvg::MarkupScan::kEntityGrowth * bytes + tyxsvg::MarkupScan::kEntityAllowance;
+    const qint64 most = tyxsvg::MarkupScan::mostFromEntities(bytes);
     QByteArray head = "<!DOCTYPE svg [<!ATTLIST g";
     for (int i = 0; i < kDefaults; ++i)
         head += ' ' + QByteArray(1, char('a' + i)) + " CDATA '1'";
@@ -135,7 +135,7 @@ qint64 walkOf(const QByteArrayList& links)
 /// entities may be.
 QByteArray literalsWalkingAChainMostOften(int bytes)
 {
-    const qint64 most = tyxsvg::MarkupScan::kEntityGrowth * bytes + tyxsvg::MarkupScan::kEntityAllowance;
+    const qint64 most = tyxsvg::MarkupScan::mostFromEntities(bytes);
     QByteArrayList links = chainLinks(tyxsvg::MarkupScan::kMostEntities - kChainLiterals, {});
     qint64 walk = walkOf(links);
     const qint64 walks = most / (kChainLiterals * walk) + 1;

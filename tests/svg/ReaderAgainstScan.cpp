@@ -75,7 +75,7 @@ QString letThrough(const QString& text, const MarkupScan& scan)
 /// entities that stand for far more than the file: it is read no further than the scan lets a file grow.
 QString refusedForAttributes(const QString& text, const MarkupScan& scan)
 {
-    const qint64 most = text.size() + MarkupScan::kEntityGrowth * text.size() + MarkupScan::kEntityAllowance;
+    const qint64 most = text.size() + MarkupScan::mostFromEntities(text.size());
     const Reading reading(text, most);
     if (reading.crowdedLine > 0 || reading.error || reading.cut)
         return {};

@@ -302,7 +302,7 @@ int MarkupScan::attributeList(int at)
     }
     // Each literal's references are counted again once the DTD is read, at no less than they are now; this
     // keeps measuring them on the way from taking longer than the reader would take over them.
-    if (m_readFromLiterals > mostFromEntities()) {
+    if (m_readFromLiterals > mostFromEntities(m_size)) {
         refuseTooMuchFromEntities();
         return m_size;
     }
@@ -352,15 +352,10 @@ void MarkupScan::measureEntities()
             QStringLiteral("An element of the XML entity referred to on line %1 has more than %2 attributes.")
                 .arg(lineOf(expansion.mostAttributesAt))
                 .arg(kMostAttributes));
-    } else if (EntitySizes::sum(expansion.read, m_fromDefaults) > mostFromEntities()) {
+    } else if (EntitySizes::sum(expansion.read, m_fromDefaults) > mostFromEntities(m_size)) {
         refuseTooMuchFromEntities();
     }
     m_fromEntities = expansion.characters;
-}
-
-qint64 MarkupScan::mostFromEntities() const
-{
-    return kEntityGrowth * m_size + kEntityAllowance;
 }
 
 void MarkupScan::refuseTooMuchFromEntities()
@@ -371,7 +366,7 @@ void MarkupScan::refuseTooMuchFromEntities()
                                               "entities that the file refers to add");
     refuse(QStringLiteral("%1 more than %2 characters in all: %3 times the file's %4, and %5 more.")
                .arg(what)
-               .arg(mostFromEntities())
+               .arg(mostFromEntities(m_size))
                .arg(kEntityGrowth)
                .arg(m_size)
                .arg(kEntityAllowance));

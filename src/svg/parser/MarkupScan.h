@@ -39,6 +39,11 @@ public:
     /// file, and kEntityAllowance more: the reader then reads at most about five times what the file holds.
     static constexpr qint64 kEntityGrowth = 4;
     static constexpr qint64 kEntityAllowance = 1'000'000;
+    /// What the references and defaults of a file of so many characters may come to.
+    static constexpr qint64 mostFromEntities(qint64 characters)
+    {
+        return kEntityGrowth * characters + kEntityAllowance;
+    }
 
     /// Scans the text through.
     explicit MarkupScan(const QString& text);
@@ -91,7 +96,6 @@ private:
     /// Notes the references among the characters `from` to `to`, of content or of an attribute's value.
     void references(int from, int to, bool inContent);
     void measureEntities();
-    qint64 mostFromEntities() const;
     void refuseTooMuchFromEntities();
 
     const QString& m_text;
